@@ -1,0 +1,2 @@
+// The toolkit's sources live beside this file.
+namespace kivui {}

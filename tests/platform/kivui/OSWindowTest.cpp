@@ -379,3 +379,66 @@ TEST_F(OSWindowTest, ModifierKeysComeFromTheDesktop) {
   test::SetModifiers(0);
   EXPECT_EQ(kivui::utility::LocalToGlobal(nullptr, PointT<long>(1, 2)), (PointT<long>(1, 2)));
 }
+
+namespace {
+
+// Paints red while the mouse is over it, grey otherwise.
+struct HoverView : UI_SubView {
+  void UI_Draw(kivui::skervin::Skervin* s) override {
+    s->GetSurface()->FillRect(UI_GetLocalRectF(false), UI_IsMouseOver() ? kRed : ColorRGBA(0.5f, 0.5f, 0.5f));
+  }
+  bool UI_InvalidateOnMouseOverChange() override { return true; }
+};
+
+}  // namespace
+
+TEST_F(OSWindowTest, HoverRepaintsUnlessMouseOverUpdatesAreSuspended) {
+  auto w = MakeWindow("w", {0, 0, 200, 100});
+  boost::intrusive_ptr<HoverView> hover(new HoverView);
+  hover->UI_SetLocalRectF({10, 10, 50, 50});
+  hover->UI_Show(true);
+  w->ChildPushBack(hover);
+  kivui::ui::UI_RunPendingEvents();
+  const HWND hwnd = w->GetPlatformWindow(false);
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFF808080u);
+  {
+    UI_NodeManager::SuspendMouseOverUpdates suspended(UI_NodeManager::Get());
+    test::InjectMouseMove(POINT{20, 20});
+    EXPECT_EQ(kivui::ui::UI_RunPendingEvents(), 0) << "nothing to repaint";
+  }
+  test::InjectMouseMove(POINT{21, 20});
+  kivui::ui::UI_RunPendingEvents();
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFFFF0000u);
+  test::InjectMouseMove(POINT{150, 20});
+  kivui::ui::UI_RunPendingEvents();
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFF808080u);
+}
+
+TEST_F(OSWindowTest, AGroupThatRestoresGivesALostFocusBackInsideAWindow) {
+  auto w = MakeWindow("w", {0, 0, 200, 100});
+  auto a = AddView(w.get(), "a", {0, 0, 10, 10});
+  UI_NodeManager* m = UI_NodeManager::Get();
+  for (const bool restore : {true, false}) {
+    a->UI_GainKeyboardFocus();
+    {
+      UI_NodeManager::GroupingFocusChanges group(m, restore);
+      w->ChildRemove(a);
+      EXPECT_EQ(m->GetKeyboardFocusLeaf(), nullptr);
+      w->ChildPushBack(a);
+    }
+    EXPECT_EQ(a->UI_HasKeyboardFocus(true), restore);
+  }
+}
+
+TEST_F(OSWindowTest, TimersFireFromTheEventLoop) {
+  kivcore::utility::Clock::UseManualTime();
+  struct Ticker : UI_SubView {
+    bool UI_DoTimerNotify(long) override { return ++ticks > 0; }
+    int ticks = 0;
+  };
+  boost::intrusive_ptr<Ticker> t(new Ticker);
+  t->UI_InstallTimer(0.5f, UI_NodeManager::Get()->GetUniqueTimerID());
+  kivcore::utility::Clock::Advance(0.6);
+  EXPECT_EQ(kivui::ui::UI_RunPendingEvents(), 1);
+  EXPECT_EQ(t->ticks, 1);
+}

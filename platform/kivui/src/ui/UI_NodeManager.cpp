@@ -4,6 +4,7 @@
 
 #include <kivui/ui/OS_Window.h>
 #include <win/Input.h>
+#include <win/Message.h>
 
 namespace kivui::ui {
 namespace {
@@ -245,6 +246,11 @@ void UI_NodeManager::NodeDestroyed(const UI_Node* node) { RemoveTimers(node); }
 void UI_NodeManager::SubtreeRemoved(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
   if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
+}
+
+int UI_RunPendingEvents() {
+  const int messages = win::PumpMessages();
+  return messages + UI_NodeManager::Get()->ProcessTimers();
 }
 
 }  // namespace kivui::ui

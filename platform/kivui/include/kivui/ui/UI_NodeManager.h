@@ -170,4 +170,8 @@ class UI_NodeManager : private boost::noncopyable {
   kivcore::utility::ScopedPtr<skervin::SupplierInterface> mSupplier;
 };
 
+// What the host's event loop does once round: delivers the posted messages, paints what was marked
+// and fires the timers that are due. Answers how many messages and timers it delivered.
+int UI_RunPendingEvents();
+
 }  // namespace kivui::ui

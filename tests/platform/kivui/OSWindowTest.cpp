@@ -7,6 +7,7 @@
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/ModifierKeys.h>
 #include <kivui/utility/OS_MonitorInfo.h>
+#include <kivui/utility/OS_ResourceManager.h>
 #include <kivui/utility/WindowUtils.h>
 
 #include "platform/kivui/DesktopToolkitFixture.h"
@@ -116,6 +117,8 @@ TEST_F(OSWindowTest, CreatedWindowMapsBackAndFollowsThePlatformGeometry) {
     EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(1, 2, 3, 4)));
   }
   EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(300, 300, 200, 200)));
+  w->UI_Move(PointT<long>(5, 6));
+  EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(5, 6, 200, 200))) << "a window moves its outer corner";
   w->UI_SetLocalRect(RectT<long>(40, 60, 120, 80));
   ClientToScreen(hwnd, &(origin = POINT{0, 0}));
   EXPECT_EQ(origin.x, 40);
@@ -364,6 +367,17 @@ TEST_F(OSWindowTest, MonitorInfoReadsTheDesktopsMonitors) {
   test::SetMonitors({{{0, 0, 800, 600}, {0, 0, 800, 600}}});
   info.Update();
   EXPECT_EQ(info.GetMonitorCount(), 1);
+}
+
+TEST_F(OSWindowTest, InitializeGivesTheToolkitAResourceManagerOverTheApplication) {
+  const auto app = reinterpret_cast<HINSTANCE>(0x5000);
+  OS_Window::UI_Initialize(app);
+  auto* r = dynamic_cast<kivui::utility::OS_ResourceManager*>(UI_NodeManager::Get()->GetResourceManager());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetModule(), app);
+  EXPECT_EQ(OS_Window::GetAppInstance(), app);
+  OS_Window::UI_Initialize(nullptr);
+  EXPECT_EQ(UI_NodeManager::Get()->GetResourceManager(), r) << "an existing resource manager stays";
 }
 
 TEST_F(OSWindowTest, ModifierKeysComeFromTheDesktop) {

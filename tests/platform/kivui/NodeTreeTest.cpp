@@ -176,8 +176,11 @@ TEST_F(NodeTreeTest, FocusChangesTellBothChainsOnce) {
   log.clear();
   left->UI_LoseKeyboardFocus();
   EXPECT_EQ(log, std::vector<std::string>{}) << "left does not hold the focus";
-  right->ChildRemove(r1);
+  log.clear();
+  root->ChildRemove(right);
   EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "the focus leaves a removed subtree";
+  EXPECT_EQ(log, (std::vector<std::string>{"r1 lost", "right lost", "root lost"}))
+      << "told while the subtree still hung in the tree";
 }
 
 TEST_F(NodeTreeTest, GroupedFocusChangesAreDeferredAndCoalesced) {

@@ -456,3 +456,25 @@ TEST_F(OSWindowTest, TimersFireFromTheEventLoop) {
   EXPECT_EQ(kivui::ui::UI_RunPendingEvents(), 1);
   EXPECT_EQ(t->ticks, 1);
 }
+
+TEST_F(OSWindowTest, DispatchDrawFromRootFillsTheBackgroundUnderTheChildren) {
+  struct Panel : UI_SubView {
+    void UI_Draw(kivui::skervin::Skervin* s) override { UI_DispatchDrawFromRoot(s, kBlue, drawChildren); }
+    bool drawChildren = true;
+  };
+  auto w = MakeWindow("w", {0, 0, 100, 100});
+  boost::intrusive_ptr<Panel> panel(new Panel);
+  panel->UI_SetLocalRectF({10, 10, 50, 50});
+  panel->UI_Show(true);
+  w->ChildPushBack(panel);
+  AddView(panel.get(), "child", {0, 0, 10, 10}, kRed);
+  const HWND hwnd = w->GetPlatformWindow(false);
+  for (const bool children : {true, false}) {
+    panel->drawChildren = children;
+    w->UI_Invalidate();
+    w->UI_UpdateNow();
+    EXPECT_EQ(WindowPixel(hwnd, 12, 12), children ? 0xFFFF0000u : 0xFF0000FFu);
+    EXPECT_EQ(WindowPixel(hwnd, 40, 40), 0xFF0000FFu);
+    EXPECT_EQ(WindowPixel(hwnd, 70, 70), 0u) << "the background stays inside the panel";
+  }
+}

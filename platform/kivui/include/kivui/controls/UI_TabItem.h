@@ -11,6 +11,10 @@ class UI_TabWell;
 
 class UI_TabItem : public ui::UI_Node {
  public:
+  // The font tab names are measured and drawn in.
+  static constexpr const char* kFontName = "DejaVu Sans";
+  static constexpr float kFontSize = 11.0f;
+
   UI_TabItem(const kivcore::UTF16String& name, bool closeBox, bool dragable);
   ~UI_TabItem() override;
 
@@ -42,8 +46,9 @@ class UI_TabItem : public ui::UI_Node {
   void SetLockable(bool on) { mLockable = on; }
   void SetLocked(bool on) { mLocked = on; }
 
-  // Left edge of the first button; the buttons sit side by side after the name.
-  float ButtonsLeft() const;
+  int ButtonCount() const;
+  // The button `slotFromRight` places from the tab's right end, in the tab's own coordinates.
+  kivcore::geom::RectT<float> ButtonRect(int slotFromRight) const;
 
   kivcore::UTF16String mName;
   float mNameWidth = 0.0f;  // measured once per name

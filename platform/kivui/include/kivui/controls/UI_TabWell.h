@@ -11,6 +11,7 @@
 #include <kivui/controls/TabItemAction.h>
 #include <kivui/controls/UI_TabFlyout.h>
 #include <kivui/controls/UI_TabItem.h>
+#include <kivui/skervin/DrawingObjects.h>
 #include <kivui/ui/UI_Container.h>
 
 namespace kivui::controls {
@@ -26,8 +27,8 @@ class UI_TabWell : public ui::UI_Container {
 
   void SetActionCallback(TabItemActionCallback callback);
 
-  // Tabs. Indices name existing tabs (AddTab: at most the tab count); others are ignored. A
-  // dragable tab reports a press as kTabActionSelectAndDrag, any other as kTabActionSelect.
+  // Tabs. Indices name existing tabs; others are ignored, except that AddTab past the end
+  // appends, as the container of the tabs' panels does. A dragable tab reports a press as kTabActionSelectAndDrag, any other as kTabActionSelect.
   UI_TabItem* AddTab(unsigned long index, const kivcore::UTF16String& name, bool closeBox, bool dragable);
   void RemoveTab(unsigned long index);
   // The tab ends up at `to`; the front stays on the same tab, so moving the front tab keeps it in front.
@@ -71,7 +72,7 @@ class UI_TabWell : public ui::UI_Container {
   bool UI_SupportsSkervin() const override { return true; }
   void UI_Draw(skervin::Skervin* skervin) override;
   bool UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& event) override;
-  void UI_SizeChanged(const kivcore::geom::RectT<float>& rect) override;
+  void UI_SetLocalRectF(const kivcore::geom::RectT<float>& rect) override;
 
  private:
   // Where a point in the well's coordinates falls.
@@ -83,12 +84,19 @@ class UI_TabWell : public ui::UI_Container {
   // Right edge of the last tab, in unscrolled tab-area coordinates.
   float ContentRight() const;
   bool Overflows(float width) const;
-  // Places the items, the container and the flyout and keeps the front tab in view.
+  // Keeps the front tab in view, then places everything.
   void Relayout();
   void ScrollFrontIntoView();
+  void PlaceChildren();
+  // Scrolls for a press on the scrollbar strip at `x`.
+  void ScrollTo(float x);
 
   void Report(TabItemAction action, int index, const kivcore::geom::RectT<float>& local) const;
   kivcore::geom::RectT<float> ItemRectInWell(unsigned long index) const;
+
+  void DrawTab(skervin::Skervin* skervin, const skervin::FontInterface& font, unsigned long index,
+               const skervin::ColorRGBA& outline) const;
+  void DrawFlyout(skervin::Skervin* skervin) const;
 
   TabItemActionCallback mCallback;
   bool mShowFlyout;

@@ -84,6 +84,7 @@ class UI_TabWell : public ui::UI_Container {
   // Right edge of the last tab, in unscrolled tab-area coordinates.
   float ContentRight() const;
   bool Overflows(float width) const;
+  void SetItemFlag(unsigned long index, void (UI_TabItem::*setter)(bool), bool on);
   // Keeps the front tab in view, then places everything.
   void Relayout();
   void ScrollFrontIntoView();

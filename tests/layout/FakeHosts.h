@@ -4,12 +4,21 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <kivworkspace/workspace/Frame.h>
 #include <kivworkspace/workspace/FrameZones.h>
 #include <kivworkspace/workspace/LayoutManager.h>
 #include <kivworkspace/workspace/LayoutManagerHostInterface.h>
+
+namespace kivcore::geom {
+// Readable failures.
+inline void PrintTo(const PointT<long>& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const RectT<long>& r, std::ostream* os) {
+  *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+}  // namespace kivcore::geom
 
 namespace layouttest {
 

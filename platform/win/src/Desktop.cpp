@@ -45,7 +45,6 @@ void Desktop::Reset() {
   topLevel.clear();
   queues.clear();
   captures.clear();
-  for (auto& [handle, menu] : menus) menu.reset();
   menus.clear();
   regions.clear();
   dcs.clear();

@@ -13,6 +13,7 @@ namespace {
 
 struct Target {
   HWND hwnd = nullptr;
+  bool captured = false;
   bool client = true;  // false: over the frame, so non-client messages with screen coordinates
   WPARAM hit = HTCLIENT;
   LPARAM lParam = 0;
@@ -36,6 +37,7 @@ Target MouseTarget(POINT screen) {
     }
   }
   const bool captured = t.hwnd != nullptr;
+  t.captured = captured;
   if (!captured) t.hwnd = WindowFromPoint(screen);
   WindowRecord* w = D().Find(t.hwnd);
   if (!w) return Target{};
@@ -123,7 +125,7 @@ HWND InjectMouseDown(POINT screen, MouseButton button, UINT modifiers, bool doub
   SetKey(ButtonKey(button), true);
   Target t = MouseTarget(screen);
   if (!t.hwnd) return nullptr;
-  if (!GetCapture()) {
+  if (!t.captured) {
     const HWND root = GetAncestor(t.hwnd, GA_ROOT);
     if (root != GetActiveWindow() && !(GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) {
       const UINT msg = ButtonMessage(button, 0);

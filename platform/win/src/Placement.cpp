@@ -103,7 +103,9 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   int cmd = SW_SHOWNORMAL;
   bool normalNow = false;
+  bool maximizedNow = false;
   RECT normal{};
+  RECT work{};
   {
     auto lock = D().Lock();
     WindowRecord* w = D().Find(hwnd);
@@ -119,11 +121,15 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     w->normalRect = normal;
     normalNow = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
+    maximizedNow = (w->style & WS_MAXIMIZE) != 0;
+    if (!w->parent) work = D().monitors[detail::MonitorIndexForRect(normal)].work;
     cmd = static_cast<int>(placement->showCmd);
   }
   if (normalNow) detail::ApplyRect(hwnd, normal, SIZE_RESTORED);
-  // A maximised window that is maximised again stays on the monitor of its new normal rectangle.
-  if (cmd == SW_SHOWMAXIMIZED && IsZoomed(hwnd)) detail::ApplyShowState(hwnd, ShowState::kNormal, false);
+  // Maximised again: onto the work area of the monitor of the new normal rectangle.
+  if (maximizedNow && cmd == SW_SHOWMAXIMIZED && !detail::IsEmptyRect(work)) {
+    detail::ApplyRect(hwnd, work, SIZE_MAXIMIZED);
+  }
   ShowWindow(hwnd, cmd);
   return TRUE;
 }

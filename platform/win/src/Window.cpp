@@ -191,16 +191,12 @@ BOOL DestroyWindow(HWND hwnd) {
   // Owned windows go first, as their owner must outlive them.
   for (HWND h : owned) DestroyWindow(h);
 
-  bool wasVisible = false;
   {
     auto lock = D().Lock();
-    if (WindowRecord* w = D().Find(hwnd)) {
-      wasVisible = (w->style & WS_VISIBLE) != 0;
-      w->style &= ~WS_VISIBLE;
-    }
+    if (WindowRecord* w = D().Find(hwnd)) w->style &= ~WS_VISIBLE;
   }
   detail::ForgetInputOf(hwnd);
-  if (wasVisible || D().active == hwnd) detail::ActivateNextAfter(hwnd);
+  detail::ActivateNextAfter(hwnd);
 
   for (HWND h : tree) detail::Send(h, WM_DESTROY, 0, 0);
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) detail::Send(*it, WM_NCDESTROY, 0, 0);

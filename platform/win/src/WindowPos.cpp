@@ -63,6 +63,7 @@ void Restack(WindowRecord& w, HWND after) {
 BOOL ShowWindow(HWND hwnd, int cmd) {
   bool wasVisible = false;
   bool topLevel = false;
+  bool activatable = false;
   ShowState state = ShowState::kNormal;
   {
     auto lock = D().Lock();
@@ -73,6 +74,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     wasVisible = (w->style & WS_VISIBLE) != 0;
     topLevel = w->parent == nullptr;
+    activatable = !(w->exStyle & WS_EX_NOACTIVATE);
     state = (w->style & WS_MINIMIZE) ? ShowState::kMinimized
             : (w->style & WS_MAXIMIZE) ? ShowState::kMaximized
                                        : ShowState::kNormal;
@@ -110,7 +112,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   if (topLevel && IsWindow(hwnd)) {
     if (cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE) {
       detail::ActivateNextAfter(hwnd);
-    } else if (Activates(cmd)) {
+    } else if (Activates(cmd) && activatable) {
       detail::Activate(hwnd, WA_ACTIVE);
     }
   }

@@ -7,7 +7,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUTF16(UTF16String& out, char32_t c) {
+}  // namespace
+
+void AppendCodePoint(UTF16String& out, char32_t c) {
   if (c < 0x10000) {
     out.push_back(static_cast<char16_t>(c));
   } else {
@@ -17,7 +19,7 @@ void AppendUTF16(UTF16String& out, char32_t c) {
   }
 }
 
-void AppendUTF8(UTF8String& out, char32_t c) {
+void AppendCodePoint(UTF8String& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
@@ -34,8 +36,6 @@ void AppendUTF8(UTF8String& out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
-
-}  // namespace
 
 UTF16String UTF8to16(std::string_view in) {
   UTF16String out;
@@ -55,7 +55,7 @@ UTF16String UTF8to16(std::string_view in) {
     if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; min = 0x80; }
     else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; min = 0x800; }
     else if (b >= 0xF0 && b <= 0xF4) { extra = 3; c = b & 0x07; min = 0x10000; }
-    else { AppendUTF16(out, kReplacement); ++i; continue; }
+    else { AppendCodePoint(out, kReplacement); ++i; continue; }
     std::size_t j = i + 1;
     bool ok = true;
     for (int k = 0; k < extra; ++k, ++j) {
@@ -64,11 +64,11 @@ UTF16String UTF8to16(std::string_view in) {
     }
     if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
       // One replacement for the maximal bad prefix, then resume at the byte that broke it.
-      AppendUTF16(out, kReplacement);
+      AppendCodePoint(out, kReplacement);
       i = ok ? j : std::max(j, i + 1);
       continue;
     }
-    AppendUTF16(out, c);
+    AppendCodePoint(out, c);
     i = j;
   }
   return out;
@@ -80,12 +80,12 @@ UTF8String UTF16to8(std::u16string_view in) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     const char16_t u = in[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
-      AppendUTF8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(in[i + 1]) - 0xDC00));
+      AppendCodePoint(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(in[i + 1]) - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
-      AppendUTF8(out, kReplacement);
+      AppendCodePoint(out, kReplacement);
     } else {
-      AppendUTF8(out, u);
+      AppendCodePoint(out, u);
     }
   }
   return out;

@@ -42,6 +42,10 @@ UTF8String UTF16to8(std::u16string_view utf16);
 // Bytes above 0x7F are not ASCII and become U+FFFD.
 UTF16String AsciiToUTF16(std::string_view ascii);
 
+// Appends one code point (at most U+10FFFF) encoded; surrogate values become one unit in UTF-16.
+void AppendCodePoint(UTF8String& out, char32_t c);
+void AppendCodePoint(UTF16String& out, char32_t c);
+
 inline std::u16string_view View(const UTF16String& s) { return {s.data(), s.size()}; }
 inline std::string_view View(const UTF8String& s) { return {s.data(), s.size()}; }
 inline std::string ToStd(const UTF8String& s) { return {s.data(), s.size()}; }

@@ -1,0 +1,228 @@
+#include <kivcore/proplist/PropList.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include <kivcore/config/Error.h>
+#include <kivcore/proplist/PropListUtils.h>
+#include <kivcore/utility/StringConversions.h>
+
+#include "PropListXML.h"
+
+namespace kivcore::proplist {
+namespace {
+
+// Below this size a linear scan beats hashing.
+constexpr std::size_t kIndexThreshold = 12;
+
+long CheckedLong(long value) {
+  if (value < PropList::kMinLong || value > PropList::kMaxLong) {
+    config::ThrowError(1, "$$$/kiv/proplist/Error/ValueOutOfRange=The value @0 is outside the 32-bit range.",
+                       kPropListErrorGroup, kErrorOutOfRange, true,
+                       config::ReplacementValue(utility::ToUTF16String(value)));
+  }
+  return value;
+}
+
+template <typename F>
+bool SameBits(F a, F b) {
+  return std::memcmp(&a, &b, sizeof(F)) == 0;
+}
+
+}  // namespace
+
+PropList::Child::Child() : list(std::make_unique<PropList>()) {}
+PropList::Child::Child(const Child& other) : list(std::make_unique<PropList>(*other.list)) {}
+PropList::Child& PropList::Child::operator=(const Child& other) {
+  if (this != &other) list = std::make_unique<PropList>(*other.list);
+  return *this;
+}
+PropList::Child::~Child() = default;
+
+PropList::PropList() = default;
+PropList::PropList(const PropList& other) : mEntries(other.mEntries) { RebuildIndex(); }
+// A moved vector keeps its buffer, so the index views stay valid.
+PropList::PropList(PropList&& other) noexcept : mEntries(std::move(other.mEntries)), mIndex(std::move(other.mIndex)) {
+  other.Clear();
+}
+PropList& PropList::operator=(const PropList& other) {
+  if (this != &other) {
+    PropList copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+PropList& PropList::operator=(PropList&& other) noexcept {
+  if (this != &other) {
+    mEntries = std::move(other.mEntries);
+    mIndex = std::move(other.mIndex);
+    other.Clear();
+  }
+  return *this;
+}
+PropList::~PropList() = default;
+
+void PropList::RebuildIndex() {
+  mIndex.clear();
+  if (mEntries.size() < kIndexThreshold) return;
+  mIndex.reserve(mEntries.capacity());
+  for (std::size_t i = 0; i < mEntries.size(); ++i) mIndex[utility::View(mEntries[i].key)] = i;
+}
+
+const PropList::Value* PropList::Find(std::string_view key) const {
+  if (!mIndex.empty()) {
+    const auto it = mIndex.find(key);
+    return it == mIndex.end() ? nullptr : &mEntries[it->second].value;
+  }
+  for (const Entry& e : mEntries) {
+    if (utility::View(e.key) == key) return &e.value;
+  }
+  return nullptr;
+}
+
+PropList::Value* PropList::Find(std::string_view key) {
+  return const_cast<Value*>(static_cast<const PropList*>(this)->Find(key));
+}
+
+void PropList::Put(std::string_view key, Value value) {
+  if (Value* existing = Find(key)) {
+    *existing = std::move(value);
+    return;
+  }
+  const std::size_t capacity = mEntries.capacity();
+  mEntries.push_back(Entry{utility::FromStd(key), std::move(value)});
+  if (mEntries.capacity() != capacity || mEntries.size() == kIndexThreshold) {
+    RebuildIndex();
+  } else if (!mIndex.empty()) {
+    mIndex[utility::View(mEntries.back().key)] = mEntries.size() - 1;
+  }
+}
+
+template <typename T>
+bool PropList::Read(std::string_view key, T& out) const {
+  const Value* v = Find(key);
+  if (!v) return false;
+  const T* held = std::get_if<T>(v);
+  if (!held) return false;
+  out = *held;
+  return true;
+}
+
+bool PropList::GetValue(std::string_view key, bool& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, long& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, int& out) const {
+  long v = 0;
+  if (!Read(key, v)) return false;
+  out = static_cast<int>(v);  // stored values are 32-bit
+  return true;
+}
+bool PropList::GetValue(std::string_view key, float& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, double& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, UTF8String& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, UTF16String& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, LongList& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, StringList& out) const { return Read(key, out); }
+bool PropList::GetValue(std::string_view key, UStringList& out) const { return Read(key, out); }
+
+void PropList::SetValue(std::string_view key, bool value) { Put(key, value); }
+void PropList::SetValue(std::string_view key, int value) { Put(key, static_cast<long>(value)); }
+void PropList::SetValue(std::string_view key, long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, float value) { Put(key, value); }
+void PropList::SetValue(std::string_view key, double value) { Put(key, value); }
+void PropList::SetValue(std::string_view key, std::string_view value) { Put(key, utility::FromStd(value)); }
+void PropList::SetValue(std::string_view key, const char* value) {
+  SetValue(key, std::string_view(value ? value : ""));
+}
+void PropList::SetValue(std::string_view key, std::u16string_view value) {
+  Put(key, UTF16String(value.data(), value.size()));
+}
+void PropList::SetValue(std::string_view key, const char16_t* value) {
+  SetValue(key, std::u16string_view(value ? value : u""));
+}
+void PropList::SetValue(std::string_view key, LongList value) {
+  for (long v : value) CheckedLong(v);
+  Put(key, std::move(value));
+}
+void PropList::SetValue(std::string_view key, StringList value) { Put(key, std::move(value)); }
+void PropList::SetValue(std::string_view key, UStringList value) { Put(key, std::move(value)); }
+
+PropList* PropList::GetSubList(std::string_view key) {
+  return const_cast<PropList*>(static_cast<const PropList*>(this)->GetSubList(key));
+}
+
+const PropList* PropList::GetSubList(std::string_view key) const {
+  const Value* v = Find(key);
+  const Child* child = v ? std::get_if<Child>(v) : nullptr;
+  return child ? child->list.get() : nullptr;
+}
+
+PropList* PropList::NewSubList(std::string_view key) {
+  Put(key, Child());
+  return GetSubList(key);
+}
+
+bool PropList::RemoveValue(std::string_view key) {
+  for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
+    if (utility::View(it->key) == key) {
+      mEntries.erase(it);
+      RebuildIndex();
+      return true;
+    }
+  }
+  return false;
+}
+
+void PropList::Clear() {
+  mIndex.clear();
+  mEntries.clear();
+}
+
+bool PropList::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<PropList::ValueType> PropList::GetType(std::string_view key) const {
+  const Value* v = Find(key);
+  if (!v) return std::nullopt;
+  return static_cast<ValueType>(v->index());
+}
+
+PropList::ValueType PropList::TypeAt(std::size_t index) const {
+  return static_cast<ValueType>(mEntries[index].value.index());
+}
+
+std::vector<UTF8String> PropList::Keys() const {
+  std::vector<UTF8String> keys;
+  keys.reserve(mEntries.size());
+  for (const Entry& e : mEntries) keys.push_back(e.key);
+  return keys;
+}
+
+void PropList::OutputAsXMLFragment(UTF8String& text) const { text = XMLAccess::WriteFragment(*this); }
+
+bool PropList::operator==(const PropList& other) const {
+  if (mEntries.size() != other.mEntries.size()) return false;
+  for (std::size_t i = 0; i < mEntries.size(); ++i) {
+    const Entry& a = mEntries[i];
+    const Entry& b = other.mEntries[i];
+    if (a.key != b.key || a.value.index() != b.value.index()) return false;
+    const bool same = std::visit(
+        [&b](const auto& x) {
+          using T = std::decay_t<decltype(x)>;
+          const T& y = std::get<T>(b.value);
+          if constexpr (std::is_same_v<T, Child>) {
+            return *x.list == *y.list;
+          } else if constexpr (std::is_floating_point_v<T>) {
+            return SameBits(x, y);
+          } else {
+            return x == y;
+          }
+        },
+        a.value);
+    if (!same) return false;
+  }
+  return true;
+}
+
+// The value types are numbered as the variant's alternatives.
+static_assert(static_cast<int>(PropList::ValueType::kSubList) == 9);
+
+}  // namespace kivcore::proplist

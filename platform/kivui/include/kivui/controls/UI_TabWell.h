@@ -72,7 +72,7 @@ class UI_TabWell : public ui::UI_Container {
   bool UI_SupportsSkervin() const override { return true; }
   void UI_Draw(skervin::Skervin* skervin) override;
   bool UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& event) override;
-  void UI_SetLocalRectF(const kivcore::geom::RectT<float>& rect) override;
+  void UI_SizeChanged(const kivcore::geom::RectT<float>& localRect) override;
 
  private:
   // Where a point in the well's coordinates falls.

@@ -186,10 +186,10 @@ void UI_TabWell::SetTabMargin(float margin) {
 
 void UI_TabWell::RestoreDefaultMargin() { SetTabMargin(kDefaultMargin); }
 
-void UI_TabWell::UI_SetLocalRectF(const RectT<float>& rect) {
-  const RectT<float> before = UI_GetLocalRectF(false);
-  ui::UI_Container::UI_SetLocalRectF(rect);
-  if (UI_GetLocalRectF(false) != before) Relayout();
+// The overflow, the scroll and the flyout's place all follow the width.
+void UI_TabWell::UI_SizeChanged(const RectT<float>& localRect) {
+  ui::UI_Container::UI_SizeChanged(localRect);
+  Relayout();
 }
 
 void UI_TabWell::ScrollFrontIntoView() {

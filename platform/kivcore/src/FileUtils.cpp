@@ -167,11 +167,13 @@ UTF8String FileUtils::ReadFileContents(const UTF16String& path) {
     if (fd >= 0) ::close(fd);
     Fail("$$$/kiv/files/Error/CannotReadFile=Unable to read the file @0: @1", kErrorCannotReadFile, p, err);
   }
-  UTF8String data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
+  // Read straight into the string; a file that grows meanwhile is read to its end.
+  // Room for a little more than the size, so callers can pad the text without moving it.
+  UTF8String data(static_cast<std::size_t>(st.st_size) + 16, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (used == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -179,8 +181,9 @@ UTF8String FileUtils::ReadFileContents(const UTF16String& path) {
       ::close(fd);
       Fail("$$$/kiv/files/Error/CannotReadFile=Unable to read the file @0: @1", kErrorCannotReadFile, p, err);
     }
-    data.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  data.resize(used);
   ::close(fd);
   return data;
 }

@@ -99,14 +99,14 @@ void FileUtils::CreateNewFile(const UTF16String& path) {
   ::close(fd);
 }
 
-void FileUtils::CreateFolder(const UTF16String& path) {
+void FileUtils::CreateFolder(const UTF16String& path, unsigned mode) {
   const std::string p = Native(path);
   if (p.empty()) Fail("$$$/kiv/files/Error/CannotCreateFolder=Unable to create the folder @0: @1", kErrorCannotCreateFolder, p, ENOENT);
   // Each prefix ending before a "/" is a parent; the whole path last.
   for (std::size_t pos = 1; pos <= p.size(); ++pos) {
     if (pos != p.size() && p[pos] != '/') continue;
     const std::string part = p.substr(0, pos);
-    if (::mkdir(part.c_str(), 0777) == 0) continue;
+    if (::mkdir(part.c_str(), static_cast<mode_t>(mode)) == 0) continue;
     const int err = errno;
     struct stat st;
     if (err == EEXIST && ::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;

@@ -16,13 +16,17 @@ namespace {
 constexpr std::size_t kIndexThreshold = 12;
 constexpr std::size_t kNotIndexed = static_cast<std::size_t>(-1);
 
-long CheckedLong(long value) {
-  if (value < PropList::kMinLong || value > PropList::kMaxLong) {
+template <typename T>
+long CheckedLong(T value) {
+  const bool below = std::is_signed_v<T> && static_cast<long long>(value) < PropList::kMinLong;
+  const bool above = static_cast<unsigned long long>(value) > static_cast<unsigned long long>(PropList::kMaxLong) &&
+                     (!std::is_signed_v<T> || value > 0);
+  if (below || above) {
     config::ThrowError(1, "$$$/kiv/proplist/Error/ValueOutOfRange=The value @0 is outside the 32-bit range.",
                        kPropListErrorGroup, kErrorOutOfRange, true,
                        config::ReplacementValue(utility::ToUTF16String(value)));
   }
-  return value;
+  return static_cast<long>(value);
 }
 
 template <typename F>
@@ -52,11 +56,14 @@ PropList& PropList::operator=(const PropList& other) {
   }
   return *this;
 }
+// The other list may live inside this one (a sublist): take its content before this content goes.
 PropList& PropList::operator=(PropList&& other) noexcept {
   if (this != &other) {
-    mEntries = std::move(other.mEntries);
-    mIndex = std::move(other.mIndex);
+    std::vector<Entry> entries = std::move(other.mEntries);
+    std::vector<std::uint32_t> index = std::move(other.mIndex);
     other.Clear();
+    mEntries = std::move(entries);
+    mIndex = std::move(index);
   }
   return *this;
 }
@@ -199,6 +206,10 @@ bool PropList::GetValue(std::string_view key, UStringList& out) const { return R
 void PropList::SetValue(std::string_view key, bool value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, int value) { Put(key, static_cast<long>(value)); }
 void PropList::SetValue(std::string_view key, long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, long long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned long long value) { Put(key, CheckedLong(value)); }
 void PropList::SetValue(std::string_view key, float value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, double value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, std::string_view value) { Put(key, utility::FromStd(value)); }

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <type_traits>
+#include <string_view>
 
 #include <pugixml.hpp>
 
 #include <kivcore/config/Error.h>
 #include <kivcore/proplist/PropListUtils.h>
-#include <kivcore/utility/StringConversions.h>
 
 namespace kivcore::proplist {
 namespace {
@@ -203,23 +202,18 @@ bool Unescape16(const char* s, UTF16String& out) {
   return true;
 }
 
-bool IsBlank(const char* s) {
-  for (; *s; ++s) {
-    if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r') return false;
-  }
-  return true;
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool IsBlank(std::string_view s) {
   for (char c : s) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    if (!IsSpace(c)) return false;
   }
   return true;
 }
 
 std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsBlank(s.substr(0, 1))) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.substr(s.size() - 1))) s.remove_suffix(1);
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
 }
 

@@ -345,10 +345,16 @@ TEST(PropList, LongsAreRangeChecked) {
   list.SetValue("a", 1);
   EXPECT_EQ(ErrorOf([&] { list.SetValue("a", PropList::kMaxLong + 1L); }), std::make_pair(110ul, 21l));
   EXPECT_EQ(ErrorOf([&] { list.SetValue("b", PropList::LongList{0, PropList::kMinLong - 1L}); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", std::size_t{1} << 40); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", 3000000000u); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", -3000000000LL); }), std::make_pair(110ul, 21l));
   long v = 0;
   EXPECT_TRUE(list.GetValue("a", v));
   EXPECT_EQ(v, 1);
   EXPECT_FALSE(list.HasKey("b"));
+  list.SetValue("count", std::size_t{3});
+  EXPECT_TRUE(list.GetValue("count", v));
+  EXPECT_EQ(v, 3);
 }
 
 TEST(PropList, CopiesAreDeep) {

@@ -48,6 +48,10 @@ class PropList {
   void SetValue(std::string_view key, bool value);
   void SetValue(std::string_view key, int value);
   void SetValue(std::string_view key, long value);
+  void SetValue(std::string_view key, long long value);
+  void SetValue(std::string_view key, unsigned value);
+  void SetValue(std::string_view key, unsigned long value);  // counts: size_t
+  void SetValue(std::string_view key, unsigned long long value);
   void SetValue(std::string_view key, float value);
   void SetValue(std::string_view key, double value);
   void SetValue(std::string_view key, std::string_view value);

@@ -28,6 +28,7 @@ namespace {
 // Stamps are unique across all managers, so a node that moves to another window never mistakes
 // that window's stamp for its own.
 std::atomic<std::uint64_t> gNextMinimumStamp{1};
+std::atomic<bool> gMinimumSizeCaching{true};
 
 Splitter* AsSplitter(LayoutManagerElement* node) { return dynamic_cast<Splitter*>(node); }
 const Splitter* AsSplitter(const LayoutManagerElement* node) { return dynamic_cast<const Splitter*>(node); }
@@ -85,11 +86,13 @@ void SplitSides(const Splitter* s, RectT<long>& first, RectT<long>& second) {
 // Remembers minimum sizes for the length of the outermost fit.
 class LayoutManager::MinimumSizeScope {
  public:
-  explicit MinimumSizeScope(LayoutManager* manager) : mManager(manager) {
-    if (mManager->mMinimumScopeDepth++ == 0) mManager->mMinimumScopeStamp = gNextMinimumStamp++;
+  explicit MinimumSizeScope(LayoutManager* manager) : mManager(gMinimumSizeCaching ? manager : nullptr) {
+    if (mManager != nullptr && mManager->mMinimumScopeDepth++ == 0) {
+      mManager->mMinimumScopeStamp = gNextMinimumStamp++;
+    }
   }
   ~MinimumSizeScope() {
-    if (--mManager->mMinimumScopeDepth == 0) mManager->mMinimumScopeStamp = 0;
+    if (mManager != nullptr && --mManager->mMinimumScopeDepth == 0) mManager->mMinimumScopeStamp = 0;
   }
   MinimumSizeScope(const MinimumSizeScope&) = delete;
   MinimumSizeScope& operator=(const MinimumSizeScope&) = delete;
@@ -97,6 +100,8 @@ class LayoutManager::MinimumSizeScope {
  private:
   LayoutManager* mManager;
 };
+
+void LayoutManager::SetMinimumSizeCaching(bool enabled) { gMinimumSizeCaching = enabled; }
 
 // ---------------------------------------------------------------------------------------------
 // Construction and plain queries
@@ -464,6 +469,7 @@ void LayoutManager::LayoutSplitterChild(Splitter* s, LayoutManagerElement* child
 
 void LayoutManager::LayoutSplitterChildren(Splitter* s, bool refit, bool keepLeftOrTop, bool keepRightOrBottom,
                                            PointT<long>* sizeDelta) {
+  if (!LayoutEnabled()) return;
   PointT<long> first = *sizeDelta;
   LayoutSplitterChild(s, s->GetLeftOrTop(), refit, true, false, keepLeftOrTop, false, &first);
   PointT<long> second = *sizeDelta;
@@ -579,6 +585,10 @@ Splitter* LayoutManager::FindMajorSplitter(Splitter* splitter) const {
 
 void LayoutManager::MajorizeSplitter(Splitter* s) {
   UpdateVisibility(mRoot, false);
+  // While a frame is maximised the other frames are hidden and their lines cannot be kept where
+  // they are; fitting the rotated subtree would also put the maximised frame back into its cell.
+  // Nothing drags then, so the tree stays as it is.
+  if (mMaximizedFrame != nullptr) return;
   Splitter* major = FindMajorSplitter(s);
   if (major == s) return;
   LayoutManagerElement* stop = major->GetParent();

@@ -165,6 +165,7 @@ class LayoutManager : private boost::noncopyable {
   void DoFindAdjacentSnapPoints(Splitter* dragged, Splitter* start, bool vertical, long from, long to,
                                 const std::vector<Splitter*>& excluded, std::vector<SnapPoint*>& out) const;
   static Frame* FindPreviewFrame(PreviewSplitter* preview, const Frame* realFrame);
+  PreviewSplitter* CloneTree() const;
   void DumpNodeToGraphvis(std::ostream& os, const LayoutManagerElement* node);
   bool AssertStructureOKRecursive(const LayoutManagerElement* node, const LayoutManagerElement* parent,
                                   std::vector<const LayoutManagerElement*>& seen, std::ostream& problems) const;

@@ -80,8 +80,11 @@ TEST(GraphDump, SplittersWithTheirPositionsAndEveryChild) {
   Splitter* h = Split(r.manager, false, &b.frame, Split(r.manager, true, &c.frame, &hidden.frame));
   Splitter* v = Split(r.manager, true, &a.frame, h, 0.375f);
   Splitter* empty = Split(r.manager, true, placeholder, nullptr);
-  Install(r.manager, Split(r.manager, false, v, empty, 1.0f));
-  r.manager.SwapRoot(r.manager.GetRootSplitter());  // no-op on its own root
+  // As the definition reader does: a whole tree, whose placeholders the manager then lists.
+  auto* sentinel = new Splitter(&r.manager, false);
+  sentinel->SetLeftOrTop(Split(r.manager, false, v, empty, 1.0f));
+  sentinel->GetLeftOrTop()->SetParent(sentinel);
+  r.manager.SwapRoot(sentinel);
   r.manager.Layout(RectT<long>(0, 0, 800, 600), false, true, false);
 
   const Graph g = Parse(Dump(r.manager));

@@ -176,6 +176,14 @@ TEST_F(TrackerFixture, TrackToTheLastPointDoesNothing) {
   EXPECT_EQ(window.updates, updates + 2);  // the children's layout and the step itself
   drag.tracker->End();
   EXPECT_EQ(a.Rect().width, 320);
+
+  // While layout is disabled a step neither moves the line nor asks for a repaint.
+  window.layoutEnabled = false;
+  drag.To(350, 100);
+  window.layoutEnabled = true;
+  EXPECT_EQ(window.updates, updates + 2);
+  manager.ReLayout(false, true, false);
+  EXPECT_EQ(a.Rect().width, 320);
 }
 
 // Two vertical lines meeting end to end at a horizontal one: the first to snap leads the other.

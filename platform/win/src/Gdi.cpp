@@ -98,34 +98,6 @@ int OffsetRgn(HRGN region, int dx, int dy) {
   return KindOf(*set);
 }
 
-int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
-  auto lock = D().Lock();
-  RectSet* out = FindRegion(dest);
-  RectSet* a = FindRegion(src1);
-  RectSet* b = mode == RGN_COPY ? a : FindRegion(src2);
-  if (!out || !a || !b) return ERROR;
-  switch (mode) {
-    case RGN_AND:
-      *out = RectSet::Intersection(*a, *b);
-      break;
-    case RGN_OR:
-      *out = RectSet::Union(*a, *b);
-      break;
-    case RGN_XOR:
-      *out = RectSet::Union(RectSet::Difference(*a, *b), RectSet::Difference(*b, *a));
-      break;
-    case RGN_DIFF:
-      *out = RectSet::Difference(*a, *b);
-      break;
-    case RGN_COPY:
-      *out = RectSet(*a);
-      break;
-    default:
-      return ERROR;
-  }
-  return KindOf(*out);
-}
-
 int GetRgnBox(HRGN region, LPRECT rect) {
   auto lock = D().Lock();
   RectSet* set = FindRegion(region);
@@ -138,13 +110,6 @@ BOOL PtInRegion(HRGN region, int x, int y) {
   auto lock = D().Lock();
   RectSet* set = FindRegion(region);
   return set && set->Contains(x, y);
-}
-
-BOOL EqualRgn(HRGN a, HRGN b) {
-  auto lock = D().Lock();
-  RectSet* ra = FindRegion(a);
-  RectSet* rb = FindRegion(b);
-  return ra && rb && ra->SameArea(*rb);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

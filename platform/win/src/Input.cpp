@@ -150,17 +150,6 @@ HWND WindowFromPoint(POINT point) {
   return nullptr;
 }
 
-HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
-  auto lock = D().Lock();
-  WindowRecord* w = D().Find(parent);
-  if (!w || !Contains(detail::ClientRect(*w), clientPoint)) return nullptr;
-  for (HWND c : w->children) {
-    WindowRecord* cw = D().Find(c);
-    if (cw && Contains(cw->rect, clientPoint)) return c;
-  }
-  return parent;
-}
-
 SHORT GetKeyState(int virtualKey) {
   auto lock = D().Lock();
   return KeyDown(virtualKey) ? std::numeric_limits<SHORT>::min() : SHORT{0};

@@ -62,18 +62,6 @@ void DestroyTree(HMENU menu) {
   }
 }
 
-BOOL RemoveItem(HMENU menu, UINT position, UINT flags, bool destroySubmenu) {
-  auto lock = D().Lock();
-  MenuRecord* owner = nullptr;
-  size_t index = 0;
-  MenuRecord::Item* item = FindItem(menu, position, flags, &owner, &index);
-  if (!item) return FALSE;
-  const HMENU sub = item->submenu;
-  owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
-  if (destroySubmenu && sub) DestroyTree(sub);
-  return TRUE;
-}
-
 }  // namespace
 
 HMENU CreateMenu() { return NewMenu(); }
@@ -131,9 +119,17 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text) {
   return InsertMenuW(menu, static_cast<UINT>(-1), flags | MF_BYPOSITION, idNewItem, text);
 }
 
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, true); }
-
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, false); }
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+  auto lock = D().Lock();
+  MenuRecord* owner = nullptr;
+  size_t index = 0;
+  MenuRecord::Item* item = FindItem(menu, position, flags, &owner, &index);
+  if (!item) return FALSE;
+  const HMENU sub = item->submenu;
+  owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+  if (sub) DestroyTree(sub);
+  return TRUE;
+}
 
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
   auto lock = D().Lock();
@@ -160,30 +156,6 @@ UINT GetMenuItemID(HMENU menu, int position) {
   const MenuRecord::Item& item = m->items[static_cast<size_t>(position)];
   if (item.submenu || (item.flags & MF_SEPARATOR)) return static_cast<UINT>(-1);
   return item.id;
-}
-
-HMENU GetSubMenu(HMENU menu, int position) {
-  auto lock = D().Lock();
-  MenuRecord* m = FindMenu(menu);
-  if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return nullptr;
-  return m->items[static_cast<size_t>(position)].submenu;
-}
-
-int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags) {
-  auto lock = D().Lock();
-  MenuRecord::Item* it = FindItem(menu, item, flags);
-  if (!it) return 0;
-  if (!buffer || maxCount <= 0) return static_cast<int>(it->text.size());
-  const int n = std::min(static_cast<int>(it->text.size()), maxCount - 1);
-  std::copy(it->text.begin(), it->text.begin() + n, buffer);
-  buffer[n] = u'\0';
-  return n;
-}
-
-UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
-  auto lock = D().Lock();
-  MenuRecord::Item* it = FindItem(menu, item, flags);
-  return it ? it->flags : static_cast<UINT>(-1);
 }
 
 namespace test {

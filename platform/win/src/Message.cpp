@@ -102,8 +102,6 @@ LRESULT DispatchMessageW(const MSG* msg) {
   return detail::Send(msg->hwnd, msg->message, msg->wParam, msg->lParam, true);
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
-
 int PumpMessages() {
   int delivered = 0;
   // A handler that keeps posting to itself would never let the pump return.

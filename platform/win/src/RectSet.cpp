@@ -52,10 +52,6 @@ bool RectSet::Contains(LONG x, LONG y) const {
   });
 }
 
-bool RectSet::SameArea(const RectSet& other) const {
-  return Difference(*this, other).IsEmpty() && Difference(other, *this).IsEmpty();
-}
-
 void RectSet::Offset(LONG dx, LONG dy) {
   for (RECT& r : mRects) {
     r.left += dx;
@@ -92,12 +88,6 @@ void RectSet::IntersectWith(const RECT& rect) {
     if (!IsEmptyRect(i)) next.push_back(i);
   }
   mRects.swap(next);
-}
-
-RectSet RectSet::Union(const RectSet& a, const RectSet& b) {
-  RectSet out = a;
-  for (const RECT& r : b.mRects) out.Add(r);
-  return out;
 }
 
 RectSet RectSet::Intersection(const RectSet& a, const RectSet& b) {

@@ -15,14 +15,12 @@ class RectSet {
   const std::vector<RECT>& Rects() const { return mRects; }
   RECT Bounds() const;
   bool Contains(LONG x, LONG y) const;
-  bool SameArea(const RectSet& other) const;
 
   void Offset(LONG dx, LONG dy);
   void Add(const RECT& rect);
   void Subtract(const RECT& rect);
   void IntersectWith(const RECT& rect);
 
-  static RectSet Union(const RectSet& a, const RectSet& b);
   static RectSet Intersection(const RectSet& a, const RectSet& b);
   static RectSet Difference(const RectSet& a, const RectSet& b);
 

@@ -19,8 +19,6 @@ struct Target {
   LPARAM lParam = 0;
 };
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // The capture holder (the foreground thread's first), else the window under the point.
 Target MouseTarget(POINT screen) {
   auto lock = D().Lock();
@@ -42,7 +40,7 @@ Target MouseTarget(POINT screen) {
   WindowRecord* w = D().Find(t.hwnd);
   if (!w) return Target{};
   const RECT client = detail::ClientScreenRect(*w);
-  if (captured || Contains(client, screen)) {
+  if (captured || detail::Contains(client, screen)) {
     t.lParam = MAKELPARAM(screen.x - client.left, screen.y - client.top);
   } else {
     t.client = false;
@@ -77,7 +75,7 @@ UINT ButtonMessage(MouseButton b, int kind) {  // kind: 0 down, 1 up, 2 double c
 UINT NonClient(UINT clientMsg) { return clientMsg - (WM_LBUTTONDOWN - WM_NCLBUTTONDOWN); }
 
 void Prepare(POINT screen, UINT modifiers) {
-  SetModifiers(modifiers);
+  if (modifiers != kKeepModifiers) SetModifiers(modifiers);
   SetCursorPos(screen.x, screen.y);
 }
 

@@ -13,18 +13,16 @@ using detail::WindowRecord;
 
 namespace {
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // Inside the window's rectangle and, when it has one, its region (window coordinates).
 bool HitsShape(const WindowRecord& w, POINT screen) {
   const RECT r = detail::ScreenRect(w);
-  if (!Contains(r, screen)) return false;
+  if (!detail::Contains(r, screen)) return false;
   return !w.region || w.region->Contains(screen.x - r.left, screen.y - r.top);
 }
 
 HWND DeepestChild(HWND hwnd, POINT screen) {
   WindowRecord* w = D().Find(hwnd);
-  if (!w || !Contains(detail::ClientScreenRect(*w), screen)) return hwnd;
+  if (!w || !detail::Contains(detail::ClientScreenRect(*w), screen)) return hwnd;
   for (HWND c : w->children) {
     WindowRecord* cw = D().Find(c);
     if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED) || detail::IsLayeredTransparent(*cw)) continue;

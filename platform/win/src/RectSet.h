@@ -29,6 +29,7 @@ class RectSet {
 };
 
 bool IsEmptyRect(const RECT& r);
+bool Contains(const RECT& r, POINT p);
 RECT IntersectRects(const RECT& a, const RECT& b);
 
 }  // namespace win::detail

@@ -202,6 +202,9 @@ BOOL DestroyWindow(HWND hwnd) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) detail::Send(*it, WM_NCDESTROY, 0, 0);
 
   auto lock = D().Lock();
+  // Children made while the tree was being destroyed go with it, without messages.
+  tree.clear();
+  CollectTree(hwnd, tree);
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     WindowRecord* w = D().Find(*it);
     if (!w) continue;
@@ -212,6 +215,9 @@ BOOL DestroyWindow(HWND hwnd) {
       if (capture == *it) capture = nullptr;
     }
     D().windows.erase(*it);
+  }
+  for (auto& [handle, w] : D().windows) {
+    if (w->owner && !D().Find(w->owner)) w->owner = nullptr;
   }
   // Messages still queued for the tree are dropped with it.
   for (auto& [thread, queue] : D().queues) {

@@ -104,13 +104,13 @@ TEST_F(Input, MouseGoesInClientWordsAndNegativeCoordinatesSurvive) {
   test::InjectMouseDown({110, 130}, test::MouseButton::kLeft, test::kShift);
   SetCapture(frame);
   test::InjectMouseMove({20, 10}, test::kControl);  // over `other`, but captured
-  test::InjectMouseUp({-500, -700});
+  test::InjectMouseUp({-500, -700});  // the modifiers stay as they were
   ReleaseCapture();
-  test::InjectMouseMove({10, 10});
+  test::InjectMouseMove({10, 10}, 0);
   using T = std::tuple<HWND, UINT, WPARAM, int, int>;
   EXPECT_EQ(got, (std::vector<T>{T{frame, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 6, 6},
                                  T{frame, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, -84, -114},
-                                 T{frame, WM_LBUTTONUP, 0, -604, -824},
+                                 T{frame, WM_LBUTTONUP, MK_CONTROL, -604, -824},
                                  T{other, WM_MOUSEMOVE, 0, 10, 10}}));
   POINT cursor{};
   GetCursorPos(&cursor);

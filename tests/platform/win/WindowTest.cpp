@@ -128,6 +128,35 @@ TEST_F(Windows, DesktopChildrenWalkTheTopLevelZOrder) {
   EXPECT_EQ(GetWindow(a, GW_CHILD), child);
 }
 
+TEST_F(Windows, TopmostWindowsStayAboveNewAndRaisedOnes) {
+  HWND pinned = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10}, nullptr, WS_EX_TOPMOST);
+  HWND a = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+  SetActiveWindow(a);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+  SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);
+  EXPECT_TRUE(GetWindowLongW(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+}
+
+TEST_F(Windows, SetParentMovesAChildToAnotherWindow) {
+  HWND first = Make(WS_POPUP, {0, 0, 100, 100});
+  HWND second = Make(WS_POPUP, {200, 200, 300, 300});
+  HWND child = Make(WS_CHILD, {10, 10, 20, 20}, first);
+  EXPECT_EQ(SetParent(child, second), first);
+  EXPECT_EQ(GetParent(child), second);
+  EXPECT_EQ(GetWindow(first, GW_CHILD), nullptr);
+  EXPECT_EQ(GetWindow(second, GW_CHILD), child);
+  RECT r{};
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.left, 210);
+  // A window cannot become a child of its own descendant.
+  EXPECT_EQ(SetParent(second, child), nullptr);
+  EXPECT_EQ(GetParent(child), second);
+}
+
 TEST_F(Windows, OwnedWindowsStayAboveTheirOwner) {
   HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 400});
   HWND tool = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50}, main, WS_EX_TOOLWINDOW);

@@ -126,7 +126,7 @@ int PumpMessages() {
   return delivered;
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
   switch (msg) {
     case WM_NCCREATE:
       return TRUE;
@@ -155,7 +155,6 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 0;
     default:
-      (void)lParam;
       return 0;
   }
 }

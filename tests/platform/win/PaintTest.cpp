@@ -147,7 +147,7 @@ TEST_F(Painting, FramesChildrenAndCaptionStateAppearInTheComposite) {
   test::SetMonitors({{{0, 0, 300, 200}, {0, 0, 300, 200}}});
   HWND frame = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 210, 160});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, frame);
-  HWND other = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, {220, 10, 290, 100});
+  Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, {220, 10, 290, 100});  // inactive once the frame is
   PaintSolid({{frame, 0x00FF00}, {child, 0xFF0000}});
   PumpMessages();
   SetActiveWindow(frame);
@@ -158,7 +158,6 @@ TEST_F(Painting, FramesChildrenAndCaptionStateAppearInTheComposite) {
   EXPECT_EQ(Pixel(image.get(), 11, 80), test::kFrameColor);
   EXPECT_EQ(Pixel(image.get(), 100, 20), test::kActiveCaptionColor);
   EXPECT_EQ(Pixel(image.get(), 250, 15), test::kInactiveCaptionColor);
-  (void)other;
 }
 
 TEST_F(Painting, TheSystemRegionLeavesOutWhatCoversTheWindow) {

@@ -282,14 +282,13 @@ TEST_F(Showing, SetWindowPosActivatesUnlessToldNotTo) {
 TEST_F(Showing, AChildIsShownOnlyWithItsParentAndHitOnlyInsideIt) {
   HWND parent = Make(WS_POPUP, {0, 0, 100, 100});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {50, 50, 150, 150}, parent);
-  HWND disabled = Make(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 0, 20, 20}, parent);
+  Make(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 0, 20, 20}, parent);
   EXPECT_FALSE(IsWindowVisible(child));
   ShowWindow(parent, SW_SHOWNA);
   EXPECT_TRUE(IsWindowVisible(child));
   EXPECT_EQ(WindowFromPoint({60, 60}), child);
   EXPECT_EQ(WindowFromPoint({120, 120}), nullptr);  // the part of the child outside its parent
   EXPECT_EQ(WindowFromPoint({5, 5}), parent);       // disabled children are passed over
-  (void)disabled;
 }
 
 TEST_F(Showing, DestroyingTheFocusWindowTakesTheFocusAndRefusesLatePosts) {

@@ -245,7 +245,9 @@ void RaiseWindow(HWND hwnd) {
   if (!w->parent) RaiseOwned(hwnd);
 }
 
-HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(uintptr_t{0x7F000} + 16 * (index + 1)); }
+HMONITOR MonitorHandle(size_t index) {
+  return reinterpret_cast<HMONITOR>(uintptr_t{0x7F000} + 16 * (index + 1));
+}
 
 size_t MonitorIndexForRect(const RECT& screen) {
   // The monitor with the largest overlap, else the nearest one.

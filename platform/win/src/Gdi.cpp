@@ -32,12 +32,12 @@ RectSet ShapeOnScreen(const WindowRecord& w) {
   return shape;
 }
 
-// What of the window can be seen: inside every ancestor's client area, not under a shown sibling
+// What of the window can be seen: inside every ancestor's client area and shape, not under a shown sibling
 // above it at any level. Layered windows are composited over the others and so cover nothing.
 RectSet VisibleRegion(const WindowRecord& w, bool wholeWindow) {
   if (!detail::IsShown(w)) return RectSet();
-  RectSet vis = RectSet::Intersection(RectSet(wholeWindow ? detail::ScreenRect(w) : detail::ClientScreenRect(w)),
-                                      ShapeOnScreen(w));
+  RectSet vis = RectSet::Intersection(
+      RectSet(wholeWindow ? detail::ScreenRect(w) : detail::ClientScreenRect(w)), ShapeOnScreen(w));
   const WindowRecord* cur = &w;
   while (cur) {
     for (HWND h : D().Siblings(*cur)) {
@@ -47,7 +47,10 @@ RectSet VisibleRegion(const WindowRecord& w, bool wholeWindow) {
       vis = RectSet::Difference(vis, ShapeOnScreen(*above));
     }
     const WindowRecord* parent = cur->parent ? D().Find(cur->parent) : nullptr;
-    if (parent) vis.IntersectWith(detail::ClientScreenRect(*parent));
+    if (parent) {
+      vis.IntersectWith(detail::ClientScreenRect(*parent));
+      vis = RectSet::Intersection(vis, ShapeOnScreen(*parent));
+    }
     cur = parent;
   }
   if (w.style & WS_CLIPCHILDREN) {

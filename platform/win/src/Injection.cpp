@@ -68,7 +68,9 @@ int ButtonKey(MouseButton b) {
 
 // Client messages of a button; the non-client ones lie at a fixed distance below them.
 UINT ButtonMessage(MouseButton b, int kind) {  // kind: 0 down, 1 up, 2 double click
-  const UINT base = b == MouseButton::kLeft ? WM_LBUTTONDOWN : b == MouseButton::kRight ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+  const UINT base = b == MouseButton::kLeft    ? WM_LBUTTONDOWN
+                    : b == MouseButton::kRight ? WM_RBUTTONDOWN
+                                               : WM_MBUTTONDOWN;
   return base + static_cast<UINT>(kind);
 }
 
@@ -127,8 +129,8 @@ HWND InjectMouseDown(POINT screen, MouseButton button, UINT modifiers, bool doub
     const HWND root = GetAncestor(t.hwnd, GA_ROOT);
     if (root != GetActiveWindow() && !(GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) {
       const UINT msg = ButtonMessage(button, 0);
-      const LRESULT answer =
-          detail::Send(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root), MAKELPARAM(static_cast<int>(t.hit), static_cast<int>(msg)));
+      const LRESULT answer = detail::Send(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+                                          MAKELPARAM(static_cast<int>(t.hit), static_cast<int>(msg)));
       if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) detail::Activate(root, WA_CLICKACTIVE);
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) return nullptr;
       // Activation may have moved or closed windows: look again.
@@ -164,7 +166,8 @@ HWND InjectKeyDown(int virtualKey) {
   SetKey(virtualKey, true);
   const HWND target = KeyTarget();
   if (!target) return nullptr;
-  detail::Send(target, SystemKey(virtualKey) ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey), KeyParam(false));
+  detail::Send(target, SystemKey(virtualKey) ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey),
+               KeyParam(false));
   return target;
 }
 

@@ -1,8 +1,8 @@
 // Capture, focus, hit testing, key state, the cursor and beeps.
-#include <limits>
-
 #include <win/Input.h>
 #include <win/TestControl.h>
+
+#include <limits>
 
 #include "Desktop.h"
 
@@ -25,7 +25,8 @@ HWND DeepestChild(HWND hwnd, POINT screen) {
   if (!w || !detail::Contains(detail::ClientScreenRect(*w), screen)) return hwnd;
   for (HWND c : w->children) {
     WindowRecord* cw = D().Find(c);
-    if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED) || detail::IsLayeredTransparent(*cw)) continue;
+    if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED) || detail::IsLayeredTransparent(*cw))
+      continue;
     if (HitsShape(*cw, screen)) return DeepestChild(c, screen);
   }
   return hwnd;
@@ -40,14 +41,10 @@ bool KeyDown(int vk) {
     return it != keys.end() && it->second;
   };
   switch (vk) {
-    case VK_SHIFT:
-      return down(VK_SHIFT) || down(VK_LSHIFT) || down(VK_RSHIFT);
-    case VK_CONTROL:
-      return down(VK_CONTROL) || down(VK_LCONTROL) || down(VK_RCONTROL);
-    case VK_MENU:
-      return down(VK_MENU) || down(VK_LMENU) || down(VK_RMENU);
-    default:
-      return down(vk);
+    case VK_SHIFT: return down(VK_SHIFT) || down(VK_LSHIFT) || down(VK_RSHIFT);
+    case VK_CONTROL: return down(VK_CONTROL) || down(VK_LCONTROL) || down(VK_RCONTROL);
+    case VK_MENU: return down(VK_MENU) || down(VK_LMENU) || down(VK_RMENU);
+    default: return down(vk);
   }
 }
 
@@ -206,7 +203,8 @@ void SetModifiers(UINT modifiers) {
 
 UINT GetModifiers() {
   auto lock = D().Lock();
-  return (KeyDown(VK_SHIFT) ? kShift : 0) | (KeyDown(VK_CONTROL) ? kControl : 0) | (KeyDown(VK_MENU) ? kAlt : 0);
+  return (KeyDown(VK_SHIFT) ? kShift : 0) | (KeyDown(VK_CONTROL) ? kControl : 0) |
+         (KeyDown(VK_MENU) ? kAlt : 0);
 }
 
 std::vector<UINT> GetBeepLog() {

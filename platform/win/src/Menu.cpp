@@ -1,8 +1,8 @@
 // Native menus.
-#include <algorithm>
-
 #include <win/Menu.h>
 #include <win/TestControl.h>
+
+#include <algorithm>
 
 #include "Desktop.h"
 
@@ -23,7 +23,8 @@ MenuRecord* FindMenu(HMENU menu) {
 }
 
 // The item a position or a command names. By command, submenus are searched too.
-MenuRecord::Item* FindItem(HMENU menu, UINT item, UINT flags, MenuRecord** owner = nullptr, size_t* index = nullptr) {
+MenuRecord::Item* FindItem(HMENU menu, UINT item, UINT flags, MenuRecord** owner = nullptr,
+                           size_t* index = nullptr) {
   MenuRecord* m = FindMenu(menu);
   if (!m) return nullptr;
   if (flags & MF_BYPOSITION) {
@@ -165,7 +166,8 @@ std::vector<MenuItem> GetMenuItems(HMENU menu) {
   std::vector<MenuItem> out;
   auto it = D().menus.find(menu);
   if (it == D().menus.end()) return out;
-  for (const auto& item : it->second->items) out.push_back(MenuItem{item.flags, item.id, item.text, item.submenu});
+  for (const auto& item : it->second->items)
+    out.push_back(MenuItem{item.flags, item.id, item.text, item.submenu});
   return out;
 }
 

@@ -69,9 +69,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
                     kMinimizedOrigin + kMinimizedHeight};
         sizeType = SIZE_MINIMIZED;
         break;
-      case ShowState::kNormal:
-        rect = w->normalRect;
-        break;
+      case ShowState::kNormal: rect = w->normalRect; break;
     }
   }
   ApplyRect(hwnd, rect, sizeType, true);

@@ -1,8 +1,8 @@
 #pragma once
 // A region as a set of disjoint rectangles (right and bottom exclusive).
-#include <vector>
-
 #include <win/Types.h>
+
+#include <vector>
 
 namespace win::detail {
 

@@ -16,8 +16,6 @@ constexpr LONG kMinimizedOrigin = -32000;
 constexpr LONG kMinimizedWidth = 160;
 constexpr LONG kMinimizedHeight = 24;
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // Workspace coordinates are relative to the work area of the monitor; tool windows use the screen.
 POINT WorkspaceOffset(const WindowRecord& w, const RECT& screenRect) {
   if (w.parent || (w.exStyle & WS_EX_TOOLWINDOW)) return POINT{0, 0};
@@ -71,9 +69,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
                     kMinimizedOrigin + kMinimizedHeight};
         sizeType = SIZE_MINIMIZED;
         break;
-      case ShowState::kNormal:
-        rect = w->normalRect;
-        break;
+      case ShowState::kNormal: rect = w->normalRect; break;
     }
   }
   ApplyRect(hwnd, rect, sizeType, true);
@@ -138,7 +134,7 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
   auto lock = D().Lock();
   const auto& mons = D().monitors;
   for (size_t i = 0; i < mons.size(); ++i) {
-    if (Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
+    if (detail::Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
   }
   return Fallback(flags, RECT{point.x, point.y, point.x, point.y});
 }

@@ -36,7 +36,7 @@ TEST_F(Activation, SwitchingWindowsOfOneThreadPlaysTheWin32Sequence) {
 TEST_F(Activation, ChangingApplicationsSendsActivateAppToEveryTopLevelWindowOfBothThreads) {
   HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 300});
   HWND hiddenTool = Make(WS_POPUP, {0, 0, 50, 50}, main, WS_EX_TOOLWINDOW);
-  HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, main);
+  Make(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, main);  // children get no WM_ACTIVATEAPP
   const DWORD self = GetCurrentThreadId();
   HWND foreign = nullptr;
   DWORD foreignThread = 0;
@@ -44,7 +44,6 @@ TEST_F(Activation, ChangingApplicationsSendsActivateAppToEveryTopLevelWindowOfBo
     foreign = Make(WS_POPUP, {400, 0, 500, 100});
     foreignThread = GetCurrentThreadId();
   }).join();
-  (void)child;
 
   test::ClearMessageLog();
   SetActiveWindow(foreign);

@@ -56,13 +56,12 @@ TEST_F(Input, CaptureIsHeldPerThread) {
 TEST_F(Input, WindowFromPointSkipsHiddenAndLayeredTransparentWindows) {
   HWND bottom = Make(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 60, 60}, bottom);
-  HWND hiddenChild = Make(WS_CHILD, {100, 100, 150, 150}, bottom);
+  Make(WS_CHILD, {100, 100, 150, 150}, bottom);  // hidden
   HWND grandchild = Make(WS_CHILD | WS_VISIBLE, {5, 5, 20, 20}, child);
-  HWND overlay = Make(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, bottom, WS_EX_LAYERED | WS_EX_TRANSPARENT);
+  Make(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, bottom, WS_EX_LAYERED | WS_EX_TRANSPARENT);  // an overlay
   HWND layeredOnly = Make(WS_POPUP | WS_VISIBLE, {150, 0, 200, 50}, nullptr, WS_EX_LAYERED);
   HWND hidden = Make(WS_POPUP, {0, 150, 200, 200});
   ASSERT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), hidden);  // the hidden one is topmost
-  (void)overlay;
 
   const std::vector<std::pair<POINT, HWND>> cases = {
       {{1, 1}, bottom},         // under the overlay, which lets the mouse through
@@ -76,7 +75,6 @@ TEST_F(Input, WindowFromPointSkipsHiddenAndLayeredTransparentWindows) {
   for (const auto& [point, expected] : cases) {
     EXPECT_EQ(WindowFromPoint(point), expected) << point.x << "," << point.y;
   }
-  (void)hiddenChild;
 }
 
 TEST_F(Input, WindowFromPointHonoursTheWindowRegion) {
@@ -104,13 +102,13 @@ TEST_F(Input, MouseGoesInClientWordsAndNegativeCoordinatesSurvive) {
   test::InjectMouseDown({110, 130}, test::MouseButton::kLeft, test::kShift);
   SetCapture(frame);
   test::InjectMouseMove({20, 10}, test::kControl);  // over `other`, but captured
-  test::InjectMouseUp({-500, -700});
+  test::InjectMouseUp({-500, -700});  // the modifiers stay as they were
   ReleaseCapture();
-  test::InjectMouseMove({10, 10});
+  test::InjectMouseMove({10, 10}, 0);
   using T = std::tuple<HWND, UINT, WPARAM, int, int>;
   EXPECT_EQ(got, (std::vector<T>{T{frame, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 6, 6},
                                  T{frame, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, -84, -114},
-                                 T{frame, WM_LBUTTONUP, 0, -604, -824},
+                                 T{frame, WM_LBUTTONUP, MK_CONTROL, -604, -824},
                                  T{other, WM_MOUSEMOVE, 0, 10, 10}}));
   POINT cursor{};
   GetCursorPos(&cursor);

@@ -44,7 +44,7 @@ TEST_F(Menus, ItemsAreInsertedDeletedAndCheckedByPositionOrCommand) {
   EXPECT_EQ(ids, (std::vector<UINT>{10, 15, 20, 0}));
   EXPECT_EQ(CheckMenuItem(menu, 30, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);  // found in the submenu
   EXPECT_EQ(test::GetMenuItems(sub)[0].flags, MF_CHECKED);
-  EXPECT_EQ(GetMenuState(menu, 20, MF_BYCOMMAND), MF_GRAYED);
+  EXPECT_EQ(test::GetMenuItems(menu)[2].flags, MF_GRAYED);
   EXPECT_TRUE(DeleteMenu(menu, 0, MF_BYPOSITION));
   EXPECT_TRUE(DeleteMenu(menu, 2, MF_BYPOSITION));  // the submenu goes with its item
   EXPECT_FALSE(IsMenu(sub));

@@ -147,7 +147,7 @@ TEST_F(Painting, FramesChildrenAndCaptionStateAppearInTheComposite) {
   test::SetMonitors({{{0, 0, 300, 200}, {0, 0, 300, 200}}});
   HWND frame = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 210, 160});
   HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 50, 50}, frame);
-  HWND other = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, {220, 10, 290, 100});
+  Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, {220, 10, 290, 100});  // inactive once the frame is
   PaintSolid({{frame, 0x00FF00}, {child, 0xFF0000}});
   PumpMessages();
   SetActiveWindow(frame);
@@ -158,7 +158,6 @@ TEST_F(Painting, FramesChildrenAndCaptionStateAppearInTheComposite) {
   EXPECT_EQ(Pixel(image.get(), 11, 80), test::kFrameColor);
   EXPECT_EQ(Pixel(image.get(), 100, 20), test::kActiveCaptionColor);
   EXPECT_EQ(Pixel(image.get(), 250, 15), test::kInactiveCaptionColor);
-  (void)other;
 }
 
 TEST_F(Painting, TheSystemRegionLeavesOutWhatCoversTheWindow) {
@@ -182,6 +181,45 @@ TEST_F(Painting, TheSystemRegionLeavesOutWhatCoversTheWindow) {
   EXPECT_FALSE(DeleteObject(region));
   test::SetGetDCFails(true);
   EXPECT_EQ(GetDC(target), nullptr);
+}
+
+// Random stacks of windows over a target: every pixel of the system region must be a pixel of the
+// target's client area that no shown, non-layered window above it covers.
+TEST_F(Painting, TheSystemRegionAgreesPixelByPixelWithWhatCoversTheWindow) {
+  unsigned seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+  };
+  for (int round = 0; round < 20; ++round) {
+    SetUp();  // a fresh desktop each round
+    HWND target = Make(WS_POPUP | WS_BORDER | WS_VISIBLE, {10, 10, 50, 50});
+    struct Cover {
+      RECT r;
+      bool counts;
+    };
+    std::vector<Cover> covers;
+    for (int i = 0; i < 6; ++i) {
+      const int x = next(60), y = next(60);
+      const RECT r{x, y, x + 1 + next(30), y + 1 + next(30)};
+      const int kind = next(3);  // 0 shown, 1 hidden, 2 layered
+      Make(kind == 1 ? WS_POPUP : WS_POPUP | WS_VISIBLE, r, nullptr, kind == 2 ? WS_EX_LAYERED : 0);
+      covers.push_back(Cover{r, kind == 0});
+    }
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    HDC dc = GetDC(target);
+    ASSERT_EQ(GetRandomRgn(dc, region, SYSRGN), 1);
+    ReleaseDC(target, dc);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        bool visible = x >= 11 && x < 49 && y >= 11 && y < 49;  // the client inside the border
+        for (const Cover& c : covers) {
+          if (c.counts && x >= c.r.left && x < c.r.right && y >= c.r.top && y < c.r.bottom) visible = false;
+        }
+        ASSERT_EQ(PtInRegion(region, x, y) != FALSE, visible) << "round " << round << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr float kScrollbarHeight = 6.0f;  // the strip above the tabs while they
 constexpr float kTabTop = 3.0f;           // tabs start this far below the top of the row
 constexpr float kTabGap = 2.0f;
 constexpr float kFlyoutWidth = 26.0f;
-constexpr float kDefaultMargin = 2.0f;
+constexpr float kDefaultMargin = 0.0f;  // the first tab lines up with the outline below it
 constexpr float kStrokeSize = 2.0f;
 
 // Theme colours.

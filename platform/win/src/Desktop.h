@@ -2,6 +2,10 @@
 // The process-wide desktop: every window, class, queue, menu and region, and the input state.
 // One recursive mutex guards it all; window procedures are always called with it released, so a
 // procedure may call back into the desktop and other threads may post meanwhile.
+#include <win/Gdi.h>
+#include <win/Placement.h>
+#include <win/TestControl.h>
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,10 +14,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <win/Gdi.h>
-#include <win/Placement.h>
-#include <win/TestControl.h>
 
 #include "RectSet.h"
 #include "WindowRecord.h"

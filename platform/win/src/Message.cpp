@@ -1,10 +1,10 @@
 // Sending, posting, the pump and the default window procedure.
-#include <algorithm>
-
 #include <win/Gdi.h>
 #include <win/Input.h>
 #include <win/Message.h>
 #include <win/TestControl.h>
+
+#include <algorithm>
 
 #include "Desktop.h"
 
@@ -102,8 +102,6 @@ LRESULT DispatchMessageW(const MSG* msg) {
   return detail::Send(msg->hwnd, msg->message, msg->wParam, msg->lParam, true);
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
-
 int PumpMessages() {
   int delivered = 0;
   // A handler that keeps posting to itself would never let the pump return.
@@ -128,10 +126,9 @@ int PumpMessages() {
   return delivered;
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
   switch (msg) {
-    case WM_NCCREATE:
-      return TRUE;
+    case WM_NCCREATE: return TRUE;
     case WM_NCACTIVATE: {
       auto lock = D().Lock();
       if (WindowRecord* w = D().Find(hwnd)) w->captionActive = wParam != 0;
@@ -143,22 +140,16 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
       }
       return 0;
-    case WM_MOUSEACTIVATE:
-      return MA_ACTIVATE;
+    case WM_MOUSEACTIVATE: return MA_ACTIVATE;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 0;
-    default:
-      (void)lParam;
-      return 0;
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_ERASEBKGND: return 0;
+    default: return 0;
   }
 }
 

@@ -16,8 +16,6 @@ constexpr LONG kMinimizedOrigin = -32000;
 constexpr LONG kMinimizedWidth = 160;
 constexpr LONG kMinimizedHeight = 24;
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // Workspace coordinates are relative to the work area of the monitor; tool windows use the screen.
 POINT WorkspaceOffset(const WindowRecord& w, const RECT& screenRect) {
   if (w.parent || (w.exStyle & WS_EX_TOOLWINDOW)) return POINT{0, 0};
@@ -71,9 +69,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
                     kMinimizedOrigin + kMinimizedHeight};
         sizeType = SIZE_MINIMIZED;
         break;
-      case ShowState::kNormal:
-        rect = w->normalRect;
-        break;
+      case ShowState::kNormal: rect = w->normalRect; break;
     }
   }
   ApplyRect(hwnd, rect, sizeType, true);
@@ -103,7 +99,9 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   int cmd = SW_SHOWNORMAL;
   bool normalNow = false;
+  bool maximizedNow = false;
   RECT normal{};
+  RECT work{};
   {
     auto lock = D().Lock();
     WindowRecord* w = D().Find(hwnd);
@@ -119,11 +117,15 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     w->normalRect = normal;
     normalNow = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
+    maximizedNow = (w->style & WS_MAXIMIZE) != 0;
+    if (!w->parent) work = D().monitors[detail::MonitorIndexForRect(normal)].work;
     cmd = static_cast<int>(placement->showCmd);
   }
   if (normalNow) detail::ApplyRect(hwnd, normal, SIZE_RESTORED);
-  // A maximised window that is maximised again stays on the monitor of its new normal rectangle.
-  if (cmd == SW_SHOWMAXIMIZED && IsZoomed(hwnd)) detail::ApplyShowState(hwnd, ShowState::kNormal, false);
+  // Maximised again: onto the work area of the monitor of the new normal rectangle.
+  if (maximizedNow && cmd == SW_SHOWMAXIMIZED && !detail::IsEmptyRect(work)) {
+    detail::ApplyRect(hwnd, work, SIZE_MAXIMIZED);
+  }
   ShowWindow(hwnd, cmd);
   return TRUE;
 }
@@ -132,7 +134,7 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
   auto lock = D().Lock();
   const auto& mons = D().monitors;
   for (size_t i = 0; i < mons.size(); ++i) {
-    if (Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
+    if (detail::Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
   }
   return Fallback(flags, RECT{point.x, point.y, point.x, point.y});
 }

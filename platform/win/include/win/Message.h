@@ -17,7 +17,6 @@ constexpr UINT PM_REMOVE = 0x0001;
 // thread that has an update region. hwnd and the filter range narrow the choice (0, 0 for all).
 BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 LRESULT DispatchMessageW(const MSG* msg);
-BOOL TranslateMessage(const MSG* msg);
 
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -1,10 +1,9 @@
 #pragma once
 // Not a Windows call: the backing image of each window, which the toolkit paints into.
-#include <memory>
-
 #include <cairo.h>
-
 #include <win/Types.h>
+
+#include <memory>
 
 namespace win {
 

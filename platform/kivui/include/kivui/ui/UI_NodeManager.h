@@ -67,6 +67,20 @@ class UI_NodeManager : private boost::noncopyable {
   // The node under the mouse changed (null: none); ignored while suspended.
   void UpdateMouseOver(UI_Node* node);
 
+  // While it lives, the node sees every mouse event of every toolkit window first, through its
+  // UI_DoPreMouseEvent, before the capture and the node the event is aimed at.
+  class AddAndRemoveMouseEventFilterNode : private boost::noncopyable {
+   public:
+    AddAndRemoveMouseEventFilterNode(UI_NodeManager* manager, UI_Node* node);
+    ~AddAndRemoveMouseEventFilterNode();
+
+   private:
+    UI_NodeManager* mManager;
+    UI_Node* mNode;
+  };
+  // Hands the event to the filter nodes, newest first; true when one of them used it up.
+  bool FilterMouseEvent(UI_Node* target, const MouseEvent& event);
+
   // One input capture at a time; beginning another ends the current one first. The captured
   // node's OS window also takes the platform's mouse capture, so that the mouse keeps reaching it
   // outside; losing that ends the input capture, cancelled.
@@ -157,6 +171,7 @@ class UI_NodeManager : private boost::noncopyable {
   int mMouseOverSuspensions = 0;
   boost::intrusive_ptr<UI_Node> mMouseOver;
 
+  std::vector<UI_Node*> mMouseFilters;  // registered for the lifetime of their scope objects
   boost::intrusive_ptr<InputCapture> mCapture;
   win::HWND mCaptureWindow = nullptr;
   bool mLastCaptureCancelled = false;

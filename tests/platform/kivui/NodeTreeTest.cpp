@@ -228,28 +228,18 @@ TEST_F(NodeTreeTest, GroupedFocusChangesAreDeferredAndCoalesced) {
   EXPECT_EQ(log, std::vector<std::string>{}) << "a round trip is no change";
 }
 
-TEST_F(NodeTreeTest, GroupWithRestoreGivesALostFocusBack) {
+TEST_F(NodeTreeTest, AGroupRestoresNoFocusToANodeOutsideAnyWindow) {
+  // A node must be able to take input to get the focus back; the positive case is a desktop test.
   auto root = Make(&log, "root");
   auto a = Make(&log, "a");
   root->ChildPushBack(a);
   a->UI_GainKeyboardFocus();
-  UI_NodeManager* m = UI_NodeManager::Get();
-  struct Case {
-    bool restore;
-    bool reinserted;
-    bool focusedAfter;
-  };
-  for (const Case c : {Case{true, true, false}, Case{false, true, false}, Case{true, false, false}}) {
-    a->UI_GainKeyboardFocus();
-    {
-      UI_NodeManager::GroupingFocusChanges group(m, c.restore);
-      root->ChildRemove(a);
-      if (c.reinserted) root->ChildPushBack(a);
-    }
-    // Without an OS window nothing is restored: the node must be able to take input.
-    EXPECT_EQ(a->UI_HasKeyboardFocus(true), c.focusedAfter);
-    if (!c.reinserted) root->ChildPushBack(a);
+  {
+    UI_NodeManager::GroupingFocusChanges group(UI_NodeManager::Get(), true);
+    root->ChildRemove(a);
+    root->ChildPushBack(a);
   }
+  EXPECT_FALSE(a->UI_HasKeyboardFocus(true));
 }
 
 TEST_F(NodeTreeTest, TabAdvancesTheFocusSkippingClosedSubtrees) {

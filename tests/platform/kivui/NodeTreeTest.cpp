@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <kivui/ui/KeyboardEvent.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/UI_SubView.h>
@@ -192,6 +194,13 @@ TEST_F(NodeTreeTest, FocusChangesTellBothChainsOnce) {
   log.clear();
   left->UI_LoseKeyboardFocus();
   EXPECT_EQ(log, std::vector<std::string>{}) << "left does not hold the focus";
+  l1->UI_GainKeyboardFocus();
+  r1->UI_GainKeyboardFocus();
+  UI_Node* raw = l1.get();
+  l1.reset();
+  left->ChildRemove(raw);
+  EXPECT_EQ(UI_NodeManager::Get()->GetPreviousKeyboardFocus(), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(), "~l1"), log.end()) << "the previous focus keeps no removed node alive";
   log.clear();
   root->ChildRemove(right);
   EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "the focus leaves a removed subtree";

@@ -274,6 +274,7 @@ void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
 
 void UI_NodeManager::SubtreeLeaving(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
+  if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
   if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The process-wide state of the UI: keyboard focus, mouse-over, input capture, timers, modal
 // scopes, user-resize notification, application activation and the resource manager.
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,7 +34,8 @@ class UI_NodeManager : private boost::noncopyable {
   // a grouping is open: then they are told once, at its end, for the net change.
   UI_Node* GetKeyboardFocusLeaf() const { return mFocusLeaf.get(); }
   void SetKeyboardFocus(UI_Node* node);
-  // The leaf before the last change, for giving the focus back.
+  // The leaf before the last change, for giving the focus back; forgotten when it leaves its tree,
+  // so that it keeps no removed node alive.
   UI_Node* GetPreviousKeyboardFocus() const { return mPreviousFocus.get(); }
   void ClearPreviousKeyboardFocus() { mPreviousFocus.reset(); }
   // True while focus changes are grouped or being told.
@@ -141,8 +141,8 @@ class UI_NodeManager : private boost::noncopyable {
 
   // A node is going away: forget it everywhere.
   void NodeDestroyed(const UI_Node* node);
-  // A subtree is about to leave its tree (it is still in place): the focus and the mouse-over
-  // leave it.
+  // A subtree is about to leave its tree (it is still in place): the focus, the previous focus and
+  // the mouse-over leave it.
   void SubtreeLeaving(const UI_Node* root);
 
  private:

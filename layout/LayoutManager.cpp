@@ -91,14 +91,14 @@ class LayoutManager::MinimumSizeScope {
  public:
   MinimumSizeScope(const LayoutManager* manager, const LayoutManager* nodesManager) {
     if (!gMinimumSizeCaching) return;
-    mManagers[0] = const_cast<LayoutManager*>(manager);
-    if (nodesManager != manager) mManagers[1] = const_cast<LayoutManager*>(nodesManager);
-    for (LayoutManager* m : mManagers) {
+    mManagers[0] = manager;
+    if (nodesManager != manager) mManagers[1] = nodesManager;
+    for (const LayoutManager* m : mManagers) {
       if (m != nullptr && m->mMinimumScopeDepth++ == 0) m->mMinimumScopeStamp = gNextMinimumStamp++;
     }
   }
   ~MinimumSizeScope() {
-    for (LayoutManager* m : mManagers) {
+    for (const LayoutManager* m : mManagers) {
       if (m != nullptr && --m->mMinimumScopeDepth == 0) m->mMinimumScopeStamp = 0;
     }
   }
@@ -106,7 +106,7 @@ class LayoutManager::MinimumSizeScope {
   MinimumSizeScope& operator=(const MinimumSizeScope&) = delete;
 
  private:
-  LayoutManager* mManagers[2] = {nullptr, nullptr};
+  const LayoutManager* mManagers[2] = {nullptr, nullptr};
 };
 
 void LayoutManager::SetMinimumSizeCaching(bool enabled) { gMinimumSizeCaching = enabled; }

@@ -135,7 +135,7 @@ class LayoutManager : private boost::noncopyable {
   kivcore::geom::RectT<long> PreviewAddFrame(Frame* relativeTo, InsertionType side, Frame* newFrame);
   kivcore::geom::RectT<long> PreviewRemoveFrame(Frame* frame, Frame* other) const;
 
-  // A fit remembers each node's minimum size for its own length (see FitNodeToRect); tests turn
+  // Fits and visibility passes remember each node's minimum size for their own length; tests turn
   // this off to compare with the plain computation. Process-wide; on by default.
   static void SetMinimumSizeCaching(bool enabled);
   static void ResetMinimumSizeCaching() { SetMinimumSizeCaching(true); }
@@ -185,9 +185,10 @@ class LayoutManager : private boost::noncopyable {
   Frame* mMaximizedFrame = nullptr;
   std::list<Frame*> mHiddenByMaximizing;
 
-  // While a fit runs, minimum sizes are computed once per node (see MinimumSizeScope).
-  int mMinimumScopeDepth = 0;
-  std::uint64_t mMinimumScopeStamp = 0;
+  // While a fit or a visibility pass runs, minimum sizes are computed once per node (see
+  // MinimumSizeScope); bookkeeping only, so also changed by const queries.
+  mutable int mMinimumScopeDepth = 0;
+  mutable std::uint64_t mMinimumScopeStamp = 0;
 };
 
 }  // namespace kivworkspace::workspace

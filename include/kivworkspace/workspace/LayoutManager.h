@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <ostream>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/noncopyable.hpp>
@@ -168,7 +169,7 @@ class LayoutManager : private boost::noncopyable {
   PreviewSplitter* CloneTree() const;
   void DumpNodeToGraphvis(std::ostream& os, const LayoutManagerElement* node);
   bool AssertStructureOKRecursive(const LayoutManagerElement* node, const LayoutManagerElement* parent,
-                                  std::vector<const LayoutManagerElement*>& seen, std::ostream& problems) const;
+                                  std::unordered_set<const LayoutManagerElement*>& seen, std::ostream& problems) const;
   // The manager that a fit consults for a node: its own, as the clones of a preview keep the
   // window's manager.
   const LayoutManager* ManagerOf(const LayoutManagerElement* node) const;

@@ -1,23 +1,15 @@
 #include <kivcore/config/Error.h>
 
+#include <kivcore/config/Localizer.h>
+#include <kivcore/utility/ReplaceInString.h>
+
 namespace kivcore::config {
 namespace {
 
-// The default text of a "$$$/path=Default" key; a key without "=" is its own text.
-// TODO(localizer): look the key up through config::Localizer once it exists.
+// The key's display text with "@0".."@3" filled; the remaining placeholders stay empty.
 UTF16String DisplayText(const std::string& key, const std::array<ReplacementValue, 4>& values) {
-  const auto eq = key.find('=');
-  UTF16String text = utility::UTF8to16(eq == std::string::npos ? key : key.substr(eq + 1));
-  UTF16String out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'@' && i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'3') {
-      out += values[text[i + 1] - u'0'].Text();
-      ++i;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
+  return utility::ReplaceInString(utility::View(Localizer::Get().GetString(key)), values[0].Text(),
+                                  values[1].Text(), values[2].Text(), values[3].Text());
 }
 
 }  // namespace

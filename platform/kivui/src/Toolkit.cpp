@@ -1,2 +1,0 @@
-// The toolkit's sources live beside this file.
-namespace kivui {}

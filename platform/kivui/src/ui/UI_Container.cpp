@@ -1,0 +1,108 @@
+#include <kivui/ui/UI_Container.h>
+
+#include <kivui/skervin/Skervin.h>
+#include <kivui/ui/UI_NodeManager.h>
+
+namespace kivui::ui {
+
+UI_Container::~UI_Container() {
+  // Children that others still hold must not point back at a dead container.
+  for (auto& child : mChildren) child->UI_SetParent(nullptr);
+}
+
+boost::intrusive_ptr<UI_Node> UI_Container::ChildGet(unsigned long index) const {
+  return index < mChildren.size() ? mChildren[index] : nullptr;
+}
+
+long UI_Container::ChildFind(const UI_Node* child) const {
+  for (std::size_t i = 0; i < mChildren.size(); ++i) {
+    if (mChildren[i].get() == child) return long(i);
+  }
+  return -1;
+}
+
+bool UI_Container::IsSelfOrAncestor(const UI_Node* node) const {
+  for (const UI_Node* n = this; n; n = n->UI_GetParent()) {
+    if (n == node) return true;
+  }
+  return false;
+}
+
+void UI_Container::ChildPushBack(const boost::intrusive_ptr<UI_Node>& child) { ChildInsert(ChildSize(), child); }
+
+void UI_Container::ChildInsert(unsigned long index, const boost::intrusive_ptr<UI_Node>& child) {
+  if (!child || IsSelfOrAncestor(child.get())) return;
+  const boost::intrusive_ptr<UI_Node> hold = child;
+  if (child->UI_GetParentNode() == this) {
+    // Already here: a move, which keeps the focus where it is.
+    ChildMove(static_cast<unsigned long>(ChildFind(child.get())), index < ChildSize() ? index : ChildSize() - 1);
+    return;
+  }
+  if (UI_Container* old = child->UI_GetParentNode()) old->ChildRemove(child);
+  if (index > mChildren.size()) index = ChildSize();
+  mChildren.insert(mChildren.begin() + long(index), child);
+  child->UI_SetParent(this);
+  ChildAdded(child.get());
+  if (child->UI_IsShown()) {
+    const RectT<long> r = child->UI_GetLocalRect(true);
+    UI_Invalidate(&r);
+  }
+}
+
+void UI_Container::ChildMove(unsigned long from, unsigned long to) {
+  if (from >= mChildren.size() || to >= mChildren.size() || from == to) return;
+  boost::intrusive_ptr<UI_Node> child = mChildren[from];
+  mChildren.erase(mChildren.begin() + long(from));
+  mChildren.insert(mChildren.begin() + long(to), child);
+  ChildOrderChanged();
+  UI_Invalidate(nullptr);
+}
+
+bool UI_Container::ChildRemove(const boost::intrusive_ptr<UI_Node>& child) {
+  const long index = ChildFind(child.get());
+  if (index < 0) return false;
+  const boost::intrusive_ptr<UI_Node> hold = child;
+  if (child->UI_IsShown()) {
+    const RectT<long> r = child->UI_GetLocalRect(true);
+    UI_Invalidate(&r);
+  }
+  mChildren.erase(mChildren.begin() + index);
+  child->UI_SetParent(nullptr);
+  if (UI_NodeManager* m = UI_NodeManager::Peek()) m->SubtreeRemoved(child.get());
+  ChildRemoved(child.get());
+  return true;
+}
+
+bool UI_Container::ChildRequestRemove(const boost::intrusive_ptr<UI_Node>& child) { return ChildRemove(child); }
+
+void UI_Container::DeleteChildren() {
+  while (!mChildren.empty()) ChildRemove(mChildren.back());
+}
+
+UI_Node* UI_Container::UI_FindNodeAt(const PointT<float>& local) {
+  if (!UI_Node::UI_FindNodeAt(local)) return nullptr;
+  for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
+    UI_Node* child = it->get();
+    if (!child->UI_IsShown() || child->UI_IsDisabled() || child->UI_HasPlatformWindow()) continue;
+    const RectT<float> r = child->UI_GetLocalRectF(true);
+    if (UI_Node* hit = child->UI_FindNodeAt(PointT<float>(local.x - r.x, local.y - r.y))) return hit;
+  }
+  return this;
+}
+
+void UI_Container::UI_Draw(skervin::Skervin* skervin) {
+  skervin::SurfaceInterface* surface = skervin->GetSurface();
+  // A copy: drawing must not be upset by a child that changes the tree.
+  const ChildList children = mChildren;
+  for (const auto& child : children) {
+    if (!child->UI_IsShown() || child->UI_HasPlatformWindow() || !child->UI_SupportsSkervin()) continue;
+    const RectT<float> r = child->UI_GetLocalRectF(true);
+    skervin::SurfaceStateSaver saver(surface);
+    surface->Translate(PointT<float>(r.x, r.y));
+    surface->ClipToRect(RectT<float>(0, 0, r.width, r.height));
+    if (surface->GetClipBounds().IsEmpty()) continue;
+    child->UI_Draw(skervin);
+  }
+}
+
+}  // namespace kivui::ui

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <kivui/ui/KeyboardEvent.h>
+#include <kivui/ui/UI_NodeManager.h>
+#include <kivui/ui/UI_SubView.h>
+#include <kivui/utility/ModifierKeys.h>
+
+#include "platform/kivui/ToolkitFixture.h"
+
+using kivcore::geom::PointT;
+using kivcore::geom::RectT;
+using kivui::ui::UI_Container;
+using kivui::ui::UI_Node;
+using kivui::ui::UI_NodeManager;
+using kivui::ui::UI_SubView;
+
+namespace {
+
+// A view that records what the toolkit tells it.
+struct Recorder : UI_SubView {
+  Recorder(std::vector<std::string>* log, std::string name, bool wantsFocus = false)
+      : log(log), name(std::move(name)), wantsFocus(wantsFocus) {}
+  ~Recorder() override { log->push_back("~" + name); }
+  void UI_FocusChanged() override {
+    log->push_back(name + (UI_HasKeyboardFocus(false) ? " gained" : " lost"));
+  }
+  bool UI_WantsKeyboardFocus() const override { return wantsFocus; }
+  void UI_SizeChanged(const RectT<float>& r) override {
+    log->push_back(name + " size " + std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)));
+  }
+  void UI_NodeChanged(int change) override { log->push_back(name + " change " + std::to_string(change)); }
+  std::vector<std::string>* log;
+  std::string name;
+  bool wantsFocus;
+};
+
+boost::intrusive_ptr<Recorder> Make(std::vector<std::string>* log, const std::string& name,
+                                    const RectT<float>& r = {}, bool wantsFocus = false) {
+  boost::intrusive_ptr<Recorder> n(new Recorder(log, name, wantsFocus));
+  n->UI_SetLocalRectF(r);
+  n->UI_Show(true);
+  log->clear();
+  return n;
+}
+
+class NodeTreeTest : public kivtest::ToolkitTest {
+ protected:
+  std::vector<std::string> log;
+};
+
+std::vector<std::string> Names(const UI_Container& c) {
+  std::vector<std::string> out;
+  for (auto it = c.ChildBegin(); it != c.ChildEnd(); ++it) out.push_back(static_cast<Recorder*>(it->get())->name);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(NodeTreeTest, ChildrenKeepOrderAndLife) {
+  auto root = Make(&log, "root");
+  auto a = Make(&log, "a"), b = Make(&log, "b"), c = Make(&log, "c");
+  root->ChildPushBack(a);
+  root->ChildPushBack(c);
+  root->ChildInsert(1, b);
+  EXPECT_EQ(Names(*root), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(b->UI_GetIndex(), 1);
+  EXPECT_EQ(b->UI_GetParentNode(), root.get());
+  root->ChildMove(0, 2);
+  EXPECT_EQ(Names(*root), (std::vector<std::string>{"b", "c", "a"}));
+  root->ChildInsert(0, a);  // already a child: a move
+  EXPECT_EQ(Names(*root), (std::vector<std::string>{"a", "b", "c"}));
+
+  UI_Node* raw = b.get();
+  b.reset();
+  EXPECT_EQ(log, std::vector<std::string>{}) << "the container keeps its child alive";
+  EXPECT_TRUE(root->ChildRemove(raw));
+  EXPECT_EQ(log, std::vector<std::string>{"~b"});
+  EXPECT_EQ(root->ChildFind(raw), -1);
+  EXPECT_FALSE(root->ChildRemove(a.get()) && root->ChildRemove(a.get())) << "a second removal finds nothing";
+}
+
+TEST_F(NodeTreeTest, MovingToAnotherParentAndRefusingCycles) {
+  auto p1 = Make(&log, "p1"), p2 = Make(&log, "p2"), child = Make(&log, "child");
+  p1->ChildPushBack(child);
+  p2->ChildPushBack(child);
+  EXPECT_EQ(p1->ChildSize(), 0u);
+  EXPECT_EQ(child->UI_GetParentNode(), p2.get());
+  child->ChildPushBack(p2);  // p2 is child's parent
+  child->ChildPushBack(child);
+  EXPECT_EQ(child->ChildSize(), 0u);
+  EXPECT_EQ(p2->UI_GetParentNode(), nullptr);
+}
+
+TEST_F(NodeTreeTest, DeleteChildrenLastFirstAndDestroyedParentLeavesNoBackPointer) {
+  auto root = Make(&log, "root");
+  for (const char* n : {"x", "y", "z"}) root->ChildPushBack(Make(&log, n));
+  auto survivor = Make(&log, "survivor");
+  root->ChildPushBack(survivor);
+  root->ChildRemove(survivor);
+  root->ChildPushBack(survivor);
+  root->ChildRemove(survivor);
+  root->DeleteChildren();
+  EXPECT_EQ(log, (std::vector<std::string>{"~z", "~y", "~x"}));
+  root->ChildPushBack(survivor);
+  root.reset();
+  EXPECT_EQ(survivor->UI_GetParentNode(), nullptr);
+}
+
+TEST_F(NodeTreeTest, LocalAndGlobalCoordinates) {
+  auto root = Make(&log, "root", {100, 50, 400, 300});
+  auto mid = Make(&log, "mid", {10, 20, 200, 100});
+  auto leaf = Make(&log, "leaf", {5.5f, 1, 20, 10});
+  root->ChildPushBack(mid);
+  mid->ChildPushBack(leaf);
+  EXPECT_EQ(leaf->UI_GetLocalRectF(false), (RectT<float>(0, 0, 20, 10)));
+  EXPECT_EQ(leaf->UI_GetLocalRectF(true), (RectT<float>(5.5f, 1, 20, 10)));
+  EXPECT_EQ(leaf->UI_LocalToGlobalF(PointT<float>(1, 1)), (PointT<float>(116.5f, 72)));
+  EXPECT_EQ(leaf->UI_GlobalToLocalF(PointT<float>(116.5f, 72)), (PointT<float>(1, 1)));
+  EXPECT_EQ(mid->UI_LocalToGlobal(RectT<long>(0, 0, 3, 4)), (RectT<long>(110, 70, 3, 4)));
+  EXPECT_EQ(mid->UI_GlobalToLocal(PointT<long>(100, 50)), (PointT<long>(-10, -20)));
+  EXPECT_EQ(mid->UI_GetSelfToParentMatrix().Transformed(PointT<float>(1, 1)), (PointT<float>(11, 21)));
+  leaf->UI_Move(PointT<long>(7, 8));
+  EXPECT_EQ(leaf->UI_GetLocalRect(true), (RectT<long>(7, 8, 20, 10)));
+  EXPECT_EQ(log, std::vector<std::string>{}) << "a move is no change of size";
+  leaf->UI_SetLocalRect(RectT<long>(7, 8, 30, 12));
+  EXPECT_EQ(log, std::vector<std::string>{"leaf size 30x12"});
+}
+
+TEST_F(NodeTreeTest, HitTestFindsTheDeepestShownNodeTopmostFirst) {
+  auto root = Make(&log, "root", {0, 0, 100, 100});
+  auto under = Make(&log, "under", {10, 10, 50, 50});
+  auto over = Make(&log, "over", {30, 30, 50, 50});
+  auto inner = Make(&log, "inner", {0, 0, 10, 10});
+  root->ChildPushBack(under);
+  root->ChildPushBack(over);
+  over->ChildPushBack(inner);
+  EXPECT_EQ(root->UI_FindNodeAt({35, 35}), inner.get());
+  EXPECT_EQ(root->UI_FindNodeAt({45, 45}), over.get()) << "later children lie on top";
+  EXPECT_EQ(root->UI_FindNodeAt({15, 15}), under.get());
+  EXPECT_EQ(root->UI_FindNodeAt({95, 5}), root.get());
+  EXPECT_EQ(root->UI_FindNodeAt({100, 5}), nullptr) << "the right edge lies outside";
+  over->UI_Show(false);
+  EXPECT_EQ(root->UI_FindNodeAt({35, 35}), under.get());
+  under->UI_Enable(false);
+  EXPECT_EQ(root->UI_FindNodeAt({35, 35}), root.get());
+}
+
+TEST_F(NodeTreeTest, NodeChangesReachEveryDescendant) {
+  auto root = Make(&log, "root");
+  auto a = Make(&log, "a");
+  root->ChildPushBack(a);
+  a->ChildPushBack(Make(&log, "a1"));
+  root->UI_DispatchNodeChange(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"root change 5", "a change 5", "a1 change 5"}));
+}
+
+TEST_F(NodeTreeTest, FocusChangesTellBothChainsOnce) {
+  auto root = Make(&log, "root");
+  auto left = Make(&log, "left"), right = Make(&log, "right");
+  auto l1 = Make(&log, "l1"), r1 = Make(&log, "r1");
+  root->ChildPushBack(left);
+  root->ChildPushBack(right);
+  left->ChildPushBack(l1);
+  right->ChildPushBack(r1);
+  EXPECT_TRUE(l1->UI_GainKeyboardFocus());
+  EXPECT_EQ(log, (std::vector<std::string>{"l1 gained", "left gained", "root gained"}));
+  log.clear();
+  r1->UI_GainKeyboardFocus();
+  EXPECT_EQ(log, (std::vector<std::string>{"l1 lost", "left lost", "r1 gained", "right gained"}))
+      << "the shared ancestor keeps the focus and hears nothing";
+  EXPECT_TRUE(right->UI_HasKeyboardFocus(false));
+  EXPECT_FALSE(right->UI_HasKeyboardFocus(true));
+  EXPECT_EQ(UI_NodeManager::Get()->GetPreviousKeyboardFocus(), l1.get());
+  UI_Node::UI_ClearPreviousKeyboardFocus();
+  EXPECT_EQ(UI_NodeManager::Get()->GetPreviousKeyboardFocus(), nullptr);
+  log.clear();
+  left->UI_LoseKeyboardFocus();
+  EXPECT_EQ(log, std::vector<std::string>{}) << "left does not hold the focus";
+  right->ChildRemove(r1);
+  EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "the focus leaves a removed subtree";
+}
+
+TEST_F(NodeTreeTest, GroupedFocusChangesAreDeferredAndCoalesced) {
+  auto root = Make(&log, "root");
+  auto a = Make(&log, "a"), b = Make(&log, "b"), c = Make(&log, "c");
+  for (auto& n : {a, b, c}) root->ChildPushBack(n);
+  a->UI_GainKeyboardFocus();
+  log.clear();
+  UI_NodeManager* m = UI_NodeManager::Get();
+  {
+    UI_NodeManager::GroupingFocusChanges outer(m, false);
+    b->UI_GainKeyboardFocus();
+    {
+      UI_NodeManager::GroupingFocusChanges inner(m, false);
+      c->UI_GainKeyboardFocus();
+    }
+    EXPECT_TRUE(m->IsUpdatingFocus());
+    EXPECT_EQ(log, std::vector<std::string>{}) << "nothing is told before the outermost group ends";
+    EXPECT_TRUE(c->UI_HasKeyboardFocus(true)) << "the leaf itself moves at once";
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"a lost", "c gained"})) << "b never heard of its brief focus";
+  EXPECT_FALSE(m->IsUpdatingFocus());
+  log.clear();
+  {
+    UI_NodeManager::GroupingFocusChanges group(m, false);
+    a->UI_GainKeyboardFocus();
+    c->UI_GainKeyboardFocus();
+  }
+  EXPECT_EQ(log, std::vector<std::string>{}) << "a round trip is no change";
+}
+
+TEST_F(NodeTreeTest, GroupWithRestoreGivesALostFocusBack) {
+  auto root = Make(&log, "root");
+  auto a = Make(&log, "a");
+  root->ChildPushBack(a);
+  a->UI_GainKeyboardFocus();
+  UI_NodeManager* m = UI_NodeManager::Get();
+  struct Case {
+    bool restore;
+    bool reinserted;
+    bool focusedAfter;
+  };
+  for (const Case c : {Case{true, true, false}, Case{false, true, false}, Case{true, false, false}}) {
+    a->UI_GainKeyboardFocus();
+    {
+      UI_NodeManager::GroupingFocusChanges group(m, c.restore);
+      root->ChildRemove(a);
+      if (c.reinserted) root->ChildPushBack(a);
+    }
+    // Without an OS window nothing is restored: the node must be able to take input.
+    EXPECT_EQ(a->UI_HasKeyboardFocus(true), c.focusedAfter);
+    if (!c.reinserted) root->ChildPushBack(a);
+  }
+}
+
+TEST_F(NodeTreeTest, TabAdvancesTheFocusSkippingClosedSubtrees) {
+  struct Closed : Recorder {
+    using Recorder::Recorder;
+    bool AllowFocusToAdvanceFromChildren() const override { return false; }
+  };
+  auto root = Make(&log, "root");
+  auto a = Make(&log, "a", {}, true), b = Make(&log, "b", {}, true), hidden = Make(&log, "hidden", {}, true);
+  boost::intrusive_ptr<Closed> closed(new Closed(&log, "closed"));
+  closed->UI_Show(true);
+  closed->ChildPushBack(Make(&log, "inside", {}, true));
+  hidden->UI_Show(false);
+  for (UI_Node* n : std::vector<UI_Node*>{a.get(), closed.get(), hidden.get(), b.get()}) root->ChildPushBack(n);
+  using kivui::ui::KeyboardEvent;
+  const KeyboardEvent tab(KeyboardEvent::kKeyDown, 0x09, 0, 0);
+  const KeyboardEvent shiftTab(KeyboardEvent::kKeyDown, 0x09, 0, kivui::utility::kModShift);
+  const KeyboardEvent other(KeyboardEvent::kKeyDown, 'A', 0, 0);
+  UI_NodeManager* m = UI_NodeManager::Get();
+  EXPECT_FALSE(root->UI_DoAdvanceKeyboardFocus(root.get(), other));
+  EXPECT_TRUE(root->UI_DoAdvanceKeyboardFocus(root.get(), tab));
+  EXPECT_EQ(m->GetKeyboardFocusLeaf(), a.get());
+  root->UI_DoAdvanceKeyboardFocus(root.get(), tab);
+  EXPECT_EQ(m->GetKeyboardFocusLeaf(), b.get());
+  root->UI_DoAdvanceKeyboardFocus(root.get(), tab);
+  EXPECT_EQ(m->GetKeyboardFocusLeaf(), a.get()) << "wraps around";
+  root->UI_DoAdvanceKeyboardFocus(root.get(), shiftTab);
+  EXPECT_EQ(m->GetKeyboardFocusLeaf(), b.get());
+}

@@ -215,7 +215,7 @@ int GetSystemMetrics(int index) {
     case SM_CYICON: return 32;
     case SM_CXCURSOR: return 32;
     case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 20;
+    case SM_CYMENU: return 15;
     case SM_CXFULLSCREEN: return work.right - work.left;
     case SM_CYFULLSCREEN: return work.bottom - work.top - 20;
     case SM_SWAPBUTTON: return 0;

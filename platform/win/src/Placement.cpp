@@ -4,6 +4,9 @@
 
 #include "Desktop.h"
 
+// Placement records are stored and exchanged with this exact layout.
+static_assert(sizeof(win::WINDOWPLACEMENT) == 44);
+
 namespace win {
 
 using detail::D;

@@ -24,8 +24,6 @@ bool Same(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-TEST_F(Placement, RecordIsFortyFourBytes) { EXPECT_EQ(sizeof(WINDOWPLACEMENT), 44u); }
-
 TEST_F(Placement, RoundTripThroughTheMaximisedState) {
   HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 900, 650});
   test::ClearMessageLog();

@@ -1,10 +1,10 @@
 // Sending, posting, the pump and the default window procedure.
+#include <algorithm>
+
 #include <win/Gdi.h>
 #include <win/Input.h>
 #include <win/Message.h>
 #include <win/TestControl.h>
-
-#include <algorithm>
 
 #include "Desktop.h"
 

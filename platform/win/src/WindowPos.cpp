@@ -1,7 +1,7 @@
 // Showing, hiding, moving, sizing and stacking windows.
-#include <win/Input.h>
-
 #include <algorithm>
+
+#include <win/Input.h>
 
 #include "Desktop.h"
 

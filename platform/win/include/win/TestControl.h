@@ -1,10 +1,10 @@
 #pragma once
 // Not Windows calls: how tests and the demo drive and inspect the desktop.
-#include <win/Surface.h>
-#include <win/Window.h>
-
 #include <string>
 #include <vector>
+
+#include <win/Surface.h>
+#include <win/Window.h>
 
 namespace win::test {
 

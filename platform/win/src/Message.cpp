@@ -17,6 +17,8 @@ namespace {
 
 bool InRange(UINT msg, UINT low, UINT high) { return (low == 0 && high == 0) || (msg >= low && msg <= high); }
 
+constexpr int kPumpRounds = 1000;
+
 bool Matches(HWND filter, HWND hwnd) { return !filter || hwnd == filter || IsChild(filter, hwnd); }
 
 // Shown windows of the calling thread with an update region, bottom window first and parents
@@ -45,10 +47,10 @@ bool TakePosted(MSG* msg) {
   return true;
 }
 
-bool QueueEmpty() {
+size_t QueueLength() {
   auto lock = D().Lock();
   auto it = D().queues.find(detail::ThreadId());
-  return it == D().queues.end() || it->second.empty();
+  return it == D().queues.end() ? 0 : it->second.size();
 }
 
 }  // namespace
@@ -104,10 +106,11 @@ LRESULT DispatchMessageW(const MSG* msg) {
 
 int PumpMessages() {
   int delivered = 0;
-  // A handler that keeps posting to itself would never let the pump return.
-  for (int round = 0; round < 1000; ++round) {
+  // Each round delivers what was queued when it began; messages posted meanwhile wait for the
+  // next round, so a handler that keeps posting to itself cannot hold the pump for ever.
+  for (int round = 0; round < kPumpRounds; ++round) {
     MSG msg;
-    while (TakePosted(&msg)) {
+    for (size_t n = QueueLength(); n > 0 && TakePosted(&msg); --n) {
       DispatchMessageW(&msg);
       ++delivered;
     }
@@ -121,7 +124,7 @@ int PumpMessages() {
       detail::Send(h, WM_PAINT, 0, 0, true);
       ++delivered;
     }
-    if (QueueEmpty()) break;
+    if (QueueLength() == 0) break;
   }
   return delivered;
 }

@@ -138,7 +138,7 @@ void PropList::Put(std::string_view key, Value value) {
   }
 }
 
-void PropList::AppendUnchecked(UTF8String key, Value value) {
+void PropList::AppendUnchecked(UTF8String&& key, Value&& value) {
   mEntries.push_back(Entry{std::move(key), std::move(value)});
 }
 

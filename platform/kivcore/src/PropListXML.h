@@ -1,6 +1,7 @@
 #pragma once
 // The XML form of property lists, both ways, over pugixml.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -25,7 +26,7 @@ class XMLAccess {
   // Building a list while reading: values are appended unchecked, then Finish merges repeated keys.
   template <typename T>
   static void Append(PropList& list, UTF8String&& key, T&& value) {
-    list.AppendUnchecked(std::move(key), PropList::Value(std::forward<T>(value)));
+    list.AppendUnchecked(std::move(key), PropList::Value(std::in_place_type<std::decay_t<T>>, std::forward<T>(value)));
   }
   static PropList* AppendSubList(PropList& list, UTF8String&& key) {
     list.AppendUnchecked(std::move(key), PropList::Child());

@@ -39,6 +39,11 @@ Target MouseTarget(POINT screen) {
   if (!captured) t.hwnd = WindowFromPoint(screen);
   WindowRecord* w = D().Find(t.hwnd);
   if (!w) return Target{};
+  // A disabled window takes no input (its disabled children were passed over by the hit test).
+  if (!captured) {
+    const WindowRecord* root = D().Find(detail::RootOf(t.hwnd));
+    if (!root || (root->style & WS_DISABLED)) return Target{};
+  }
   const RECT client = detail::ClientScreenRect(*w);
   if (captured || detail::Contains(client, screen)) {
     t.lParam = MAKELPARAM(screen.x - client.left, screen.y - client.top);
@@ -129,7 +134,8 @@ HWND InjectMouseDown(POINT screen, MouseButton button, UINT modifiers, bool doub
     const HWND root = GetAncestor(t.hwnd, GA_ROOT);
     if (root != GetActiveWindow() && !(GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) {
       const UINT msg = ButtonMessage(button, 0);
-      const LRESULT answer = detail::Send(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+      // To the window under the cursor; the default procedure asks the parent of a child.
+      const LRESULT answer = detail::Send(t.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
                                           MAKELPARAM(static_cast<int>(t.hit), static_cast<int>(msg)));
       if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) detail::Activate(root, WA_CLICKACTIVE);
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) return nullptr;

@@ -1,8 +1,8 @@
 // Capture, focus, hit testing, key state, the cursor and beeps.
+#include <limits>
+
 #include <win/Input.h>
 #include <win/TestControl.h>
-
-#include <limits>
 
 #include "Desktop.h"
 

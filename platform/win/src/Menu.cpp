@@ -1,8 +1,8 @@
 // Native menus.
+#include <algorithm>
+
 #include <win/Menu.h>
 #include <win/TestControl.h>
-
-#include <algorithm>
 
 #include "Desktop.h"
 

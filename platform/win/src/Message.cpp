@@ -1,10 +1,10 @@
 // Sending, posting, the pump and the default window procedure.
+#include <algorithm>
+
 #include <win/Gdi.h>
 #include <win/Input.h>
 #include <win/Message.h>
 #include <win/TestControl.h>
-
-#include <algorithm>
 
 #include "Desktop.h"
 
@@ -16,6 +16,8 @@ using detail::WindowRecord;
 namespace {
 
 bool InRange(UINT msg, UINT low, UINT high) { return (low == 0 && high == 0) || (msg >= low && msg <= high); }
+
+constexpr int kPumpRounds = 1000;
 
 bool Matches(HWND filter, HWND hwnd) { return !filter || hwnd == filter || IsChild(filter, hwnd); }
 
@@ -45,10 +47,10 @@ bool TakePosted(MSG* msg) {
   return true;
 }
 
-bool QueueEmpty() {
+size_t QueueLength() {
   auto lock = D().Lock();
   auto it = D().queues.find(detail::ThreadId());
-  return it == D().queues.end() || it->second.empty();
+  return it == D().queues.end() ? 0 : it->second.size();
 }
 
 }  // namespace
@@ -104,10 +106,11 @@ LRESULT DispatchMessageW(const MSG* msg) {
 
 int PumpMessages() {
   int delivered = 0;
-  // A handler that keeps posting to itself would never let the pump return.
-  for (int round = 0; round < 1000; ++round) {
+  // Each round delivers what was queued when it began; messages posted meanwhile wait for the
+  // next round, so a handler that keeps posting to itself cannot hold the pump for ever.
+  for (int round = 0; round < kPumpRounds; ++round) {
     MSG msg;
-    while (TakePosted(&msg)) {
+    for (size_t n = QueueLength(); n > 0 && TakePosted(&msg); --n) {
       DispatchMessageW(&msg);
       ++delivered;
     }
@@ -121,12 +124,12 @@ int PumpMessages() {
       detail::Send(h, WM_PAINT, 0, 0, true);
       ++delivered;
     }
-    if (QueueEmpty()) break;
+    if (QueueLength() == 0) break;
   }
   return delivered;
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_NCCREATE: return TRUE;
     case WM_NCACTIVATE: {
@@ -140,7 +143,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
         if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
       }
       return 0;
-    case WM_MOUSEACTIVATE: return MA_ACTIVATE;
+    case WM_MOUSEACTIVATE: {
+      const HWND parent = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+      const LRESULT answer = parent ? SendMessageW(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+      return answer ? answer : MA_ACTIVATE;
+    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);

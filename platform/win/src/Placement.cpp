@@ -4,6 +4,9 @@
 
 #include "Desktop.h"
 
+// Placement records are stored and exchanged with this exact layout.
+static_assert(sizeof(win::WINDOWPLACEMENT) == 44);
+
 namespace win {
 
 using detail::D;
@@ -114,7 +117,6 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     normal = Shifted(normal, offset.x, offset.y);
     if (placement->flags & WPF_SETMINPOSITION) w->minPos = placement->ptMinPosition;
     w->maxPos = placement->ptMaxPosition;
-    w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     w->normalRect = normal;
     normalNow = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
     maximizedNow = (w->style & WS_MAXIMIZE) != 0;
@@ -127,6 +129,11 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     detail::ApplyRect(hwnd, work, SIZE_MAXIMIZED);
   }
   ShowWindow(hwnd, cmd);
+  // Minimising records how the window was; the record's flag says how it is to come back.
+  auto lock = D().Lock();
+  if (WindowRecord* w = D().Find(hwnd); w && (w->style & WS_MINIMIZE)) {
+    w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
+  }
   return TRUE;
 }
 
@@ -215,7 +222,7 @@ int GetSystemMetrics(int index) {
     case SM_CYICON: return 32;
     case SM_CXCURSOR: return 32;
     case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 20;
+    case SM_CYMENU: return 15;
     case SM_CXFULLSCREEN: return work.right - work.left;
     case SM_CYFULLSCREEN: return work.bottom - work.top - 20;
     case SM_SWAPBUTTON: return 0;

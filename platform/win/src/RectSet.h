@@ -1,8 +1,8 @@
 #pragma once
 // A region as a set of disjoint rectangles (right and bottom exclusive).
-#include <win/Types.h>
-
 #include <vector>
+
+#include <win/Types.h>
 
 namespace win::detail {
 

@@ -1,8 +1,9 @@
 // Window classes, windows and the window tree.
 #include <unistd.h>
-#include <win/Input.h>
 
 #include <algorithm>
+
+#include <win/Input.h>
 
 #include "Desktop.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 // What the desktop knows about one window.
-#include <win/Surface.h>
-#include <win/Window.h>
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <win/Surface.h>
+#include <win/Window.h>
 
 #include "RectSet.h"
 

@@ -139,14 +139,63 @@ TEST_F(Input, PressOverTheFrameIsNonClientAndActivates) {
 TEST_F(Input, AWindowAnsweringNoActivateIsNotActivatedByAPress) {
   HWND active = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
   HWND passive = Make(WS_POPUP | WS_VISIBLE, {100, 0, 150, 50});
+  HWND child = Make(WS_CHILD | WS_VISIBLE, {0, 0, 20, 20}, passive);
   SetActiveWindow(active);
   handler = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT& r) {
     if (msg != WM_MOUSEACTIVATE || hwnd != passive) return false;
     r = MA_NOACTIVATE;
     return true;
   };
-  EXPECT_EQ(test::InjectMouseDown({110, 10}), passive);
+  // The press lands on the child, whose default procedure asks its parent.
+  test::ClearMessageLog();
+  EXPECT_EQ(test::InjectMouseDown({110, 10}), child);
   EXPECT_EQ(GetActiveWindow(), active);
+  const auto asked = Logged({WM_MOUSEACTIVATE});
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].hwnd, child);
+  EXPECT_EQ(asked[1].hwnd, passive);
+  EXPECT_EQ(asked[0].wParam, reinterpret_cast<WPARAM>(passive));
+  // Answering nothing special activates.
+  handler = nullptr;
+  test::InjectMouseUp({110, 10});
+  test::InjectMouseDown({110, 10});
+  EXPECT_EQ(GetActiveWindow(), passive);
+}
+
+TEST_F(Input, ADisabledWindowTakesNoMouseInputUnlessItHoldsTheCapture) {
+  HWND hwnd = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
+  EnableWindow(hwnd, FALSE);
+  test::ClearMessageLog();
+  EXPECT_EQ(test::InjectMouseDown({10, 10}), nullptr);
+  EXPECT_EQ(test::InjectMouseUp({10, 10}), nullptr);
+  EXPECT_TRUE(Logged({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEACTIVATE}).empty());
+  EXPECT_EQ(WindowFromPoint({10, 10}), hwnd);  // still found, as Win32 finds it
+  SetCapture(hwnd);
+  EXPECT_EQ(test::InjectMouseMove({10, 10}), hwnd);
+}
+
+TEST_F(Input, DoubleClicksReachOnlyClassesThatAskForThem) {
+  WNDCLASSEXW plain{};
+  plain.cbSize = sizeof(plain);
+  plain.lpfnWndProc = &DefWindowProcW;
+  plain.lpszClassName = u"no double clicks";
+  ASSERT_NE(RegisterClassExW(&plain), 0);
+  HWND without = CreateWindowExW(0, u"NO DOUBLE CLICKS", u"", WS_POPUP | WS_VISIBLE, 100, 0, 50, 50, nullptr,
+                                 nullptr, nullptr, nullptr);
+  HWND with = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});  // the test class has CS_DBLCLKS
+  const std::vector<std::tuple<POINT, test::MouseButton, HWND, UINT>> cases = {
+      {{10, 10}, test::MouseButton::kLeft, with, WM_LBUTTONDBLCLK},
+      {{10, 10}, test::MouseButton::kRight, with, WM_RBUTTONDBLCLK},
+      {{110, 10}, test::MouseButton::kLeft, without, WM_LBUTTONDOWN},
+  };
+  for (const auto& [point, button, hwnd, expected] : cases) {
+    test::ClearMessageLog();
+    EXPECT_EQ(test::InjectMouseDown(point, button, 0, true), hwnd);
+    const auto seen = Logged({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, expected);
+    test::InjectMouseUp(point, button, 0);
+  }
 }
 
 TEST_F(Input, KeysGoToTheFocusWindowAndModifiersShowInTheKeyState) {

@@ -24,8 +24,6 @@ bool Same(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-TEST_F(Placement, RecordIsFortyFourBytes) { EXPECT_EQ(sizeof(WINDOWPLACEMENT), 44u); }
-
 TEST_F(Placement, RoundTripThroughTheMaximisedState) {
   HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 900, 650});
   test::ClearMessageLog();
@@ -71,6 +69,21 @@ TEST_F(Placement, MinimisedFromMaximisedRestoresToMaximised) {
   EXPECT_TRUE(IsZoomed(main));
   ShowWindow(main, SW_SHOWNORMAL);
   EXPECT_TRUE(Same(Rect(main), RECT{100, 50, 900, 650}));
+}
+
+TEST_F(Placement, AMinimisedPlacementKeepsItsRestoreFlag) {
+  HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 900, 650});
+  for (const UINT flags : {UINT{0}, WPF_RESTORETOMAXIMIZED}) {
+    WINDOWPLACEMENT wp = Get(main);
+    wp.showCmd = SW_SHOWMINIMIZED;
+    wp.flags = flags;
+    ASSERT_TRUE(SetWindowPlacement(main, &wp));
+    EXPECT_TRUE(IsIconic(main));
+    EXPECT_EQ(Get(main).flags, flags);
+    ShowWindow(main, SW_RESTORE);
+    EXPECT_EQ(IsZoomed(main) != FALSE, flags == WPF_RESTORETOMAXIMIZED);
+    ShowWindow(main, SW_SHOWNORMAL);
+  }
 }
 
 TEST_F(Placement, NormalPositionIsInWorkspaceCoordinatesExceptForToolWindows) {

@@ -1,9 +1,10 @@
 #pragma once
 // Not a Windows call: the backing image of each window, which the toolkit paints into.
-#include <cairo.h>
-#include <win/Types.h>
-
 #include <memory>
+
+#include <cairo.h>
+
+#include <win/Types.h>
 
 namespace win {
 

@@ -117,7 +117,7 @@ class PropList {
   std::size_t IndexEntry(std::size_t index);
   // For the reader: appends without looking the key up; FinishAppending then merges repeated keys
   // (the later value wins, at the earlier place) and builds the index once.
-  void AppendUnchecked(UTF8String key, Value value);
+  void AppendUnchecked(UTF8String&& key, Value&& value);
   void FinishAppending();
   template <typename T>
   bool Read(std::string_view key, T& out) const;

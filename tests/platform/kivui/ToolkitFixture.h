@@ -2,7 +2,10 @@
 // Every toolkit test starts and ends with fresh toolkit singletons.
 #include <gtest/gtest.h>
 
+#include <kivcore/utility/Time.h>
+#include <kivui/ui/PopupMenu.h>
 #include <kivui/ui/Theme.h>
+#include <kivui/utility/ResourceManager.h>
 #include <kivui/ui/UI_NodeManager.h>
 
 namespace kivtest {
@@ -16,6 +19,9 @@ class ToolkitTest : public ::testing::Test {
   static void ResetToolkit() {
     kivui::ui::UI_NodeManager::Reset();
     kivui::ui::Theme::Reset();
+    kivui::ui::ResetPopupMenus();
+    kivui::utility::SetDisplayedCursor(kivui::utility::kCursorArrow);
+    kivcore::utility::Clock::Reset();
   }
 };
 

@@ -1,7 +1,6 @@
 #include <kivui/ui/UI_NodeManager.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include <kivui/ui/OS_Window.h>
 
@@ -10,9 +9,10 @@ namespace {
 
 std::unique_ptr<UI_NodeManager> gManager;
 
-double Now() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
+using kivcore::utility::OS_Time;
+
+OS_Time Later(OS_Time t, double seconds) {
+  return OS_Time::FromNanoseconds(t.Nanoseconds() + static_cast<std::int64_t>(seconds * 1e9));
 }
 
 // The node and its ancestors, the node first.
@@ -133,7 +133,6 @@ void UI_NodeManager::BeginInputCapture(const boost::intrusive_ptr<InputCapture>&
   if (mCapture) EndInputCapture(true);
   if (!capture) return;
   mCapture = capture;
-  mLastCaptureCancelled = false;
   capture->DoBeginCapture();
 }
 
@@ -150,7 +149,7 @@ void UI_NodeManager::EndInputCapture(bool cancelled) {
 void UI_NodeManager::InstallTimer(UI_Node* node, float seconds, long timerID) {
   RemoveTimer(node, timerID);
   const double interval = seconds > 0 ? seconds : 0;
-  mTimers.push_back({node, timerID, interval, Now() + interval});
+  mTimers.push_back({node, timerID, interval, Later(kivcore::utility::CurrentTime(), interval)});
 }
 
 void UI_NodeManager::RemoveTimer(const UI_Node* node, long timerID) {
@@ -169,7 +168,7 @@ bool UI_NodeManager::HasTimer(const UI_Node* node, long timerID) const {
 }
 
 int UI_NodeManager::ProcessTimers() {
-  const double now = Now();
+  const OS_Time now = kivcore::utility::CurrentTime();
   // The timers due now, earliest first; a timer a notification installs waits for the next round.
   std::vector<Timer> due;
   for (const Timer& t : mTimers) {
@@ -183,7 +182,7 @@ int UI_NodeManager::ProcessTimers() {
                            [&](const Timer& u) { return u.node == t.node && u.id == t.id && u.due == t.due; });
     if (it == mTimers.end()) continue;
     // Repeating: the next time counts from now, so a late clock does not fire a burst.
-    it->due = now + (t.interval > 0 ? t.interval : 0);
+    it->due = Later(now, t.interval);
     boost::intrusive_ptr<UI_Node> node(t.node);
     ++fired;
     boost::intrusive_ptr<InputCapture> capture = mCapture;

@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <kivcore/utility/ScopedPtr.h>
+#include <kivcore/utility/Time.h>
 #include <kivui/skervin/SupplierInterface.h>
 #include <kivui/ui/InputCapture.h>
 #include <kivui/ui/UI_Node.h>
@@ -130,7 +131,7 @@ class UI_NodeManager : private boost::noncopyable {
     UI_Node* node;  // timers go with their node (see NodeDestroyed)
     long id;
     double interval;
-    double due;
+    kivcore::utility::OS_Time due;
   };
 
   UI_NodeManager() = default;

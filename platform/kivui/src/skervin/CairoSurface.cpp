@@ -90,6 +90,15 @@ RectT<long> Surface::GetBounds() const {
           cairo_image_surface_get_height(mImage)};
 }
 
+void Surface::Clear(const RectT<float>& r) {
+  cairo_save(mCr);
+  cairo_set_operator(mCr, CAIRO_OPERATOR_CLEAR);
+  cairo_new_path(mCr);
+  cairo_rectangle(mCr, r.x, r.y, r.width, r.height);
+  cairo_fill(mCr);
+  cairo_restore(mCr);
+}
+
 void Surface::FillRect(const RectT<float>& r, const ColorRGBA& color) {
   cairo_new_path(mCr);
   cairo_rectangle(mCr, r.x, r.y, r.width, r.height);

@@ -36,6 +36,8 @@ class Surface : public SurfaceInterface {
   void DrawImage(const ImageInterface* image, const RectT<float>& dest, float opacity) override;
 
   cairo_surface_t* GetImage() const { return mImage; }
+  // Makes the rectangle (in the current space, within the clip) fully transparent.
+  void Clear(const RectT<float>& r);
 
  private:
   struct Clip {

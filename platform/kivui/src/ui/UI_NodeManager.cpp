@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <kivui/ui/OS_Window.h>
+#include <win/Input.h>
 
 namespace kivui::ui {
 namespace {
@@ -46,11 +47,7 @@ void UI_NodeManager::Reset() { gManager.reset(); }
 
 UI_NodeManager::~UI_NodeManager() {
   // The capture goes first: ending it may still call into its node.
-  if (mCapture) {
-    boost::intrusive_ptr<InputCapture> capture;
-    capture.swap(mCapture);
-    capture->DoEndCapture();
-  }
+  if (mCapture) EndInputCapture(true);
   mTimers.clear();
 }
 
@@ -133,6 +130,9 @@ void UI_NodeManager::BeginInputCapture(const boost::intrusive_ptr<InputCapture>&
   if (mCapture) EndInputCapture(true);
   if (!capture) return;
   mCapture = capture;
+  OS_Window* window = capture->GetNode() ? capture->GetNode()->UI_GetOSWindow() : nullptr;
+  mCaptureWindow = window ? window->GetPlatformWindow(false) : nullptr;
+  if (mCaptureWindow) win::SetCapture(mCaptureWindow);
   capture->DoBeginCapture();
 }
 
@@ -140,8 +140,17 @@ void UI_NodeManager::EndInputCapture(bool cancelled) {
   if (!mCapture) return;
   boost::intrusive_ptr<InputCapture> capture;
   capture.swap(mCapture);
+  const win::HWND held = mCaptureWindow;
+  mCaptureWindow = nullptr;
+  if (held && win::GetCapture() == held) win::ReleaseCapture();
   mLastCaptureCancelled = cancelled;
   capture->DoEndCapture();
+}
+
+void UI_NodeManager::PlatformCaptureLost(win::HWND hwnd) {
+  if (!mCapture || !hwnd || hwnd != mCaptureWindow) return;
+  mCaptureWindow = nullptr;
+  EndInputCapture(true);
 }
 
 // Timers

@@ -1,6 +1,7 @@
 #include <kivui/utility/OS_ResourceManager.h>
 
 #include <kivcore/utility/EmbeddedResources.h>
+#include <win/Input.h>
 
 namespace kivui::utility {
 namespace {
@@ -10,7 +11,19 @@ long gDisplayedCursor = kCursorArrow;
 }  // namespace
 
 long GetDisplayedCursor() { return gDisplayedCursor; }
-void SetDisplayedCursor(long cursor) { gDisplayedCursor = cursor; }
+void SetDisplayedCursor(long cursor) {
+  gDisplayedCursor = cursor;
+  win::LPCWSTR system = win::IDC_ARROW;
+  switch (cursor) {
+    case kCursorVerticalSplitter: system = win::IDC_SIZEWE; break;
+    case kCursorHorizontalSplitter: system = win::IDC_SIZENS; break;
+    case kCursorCrossSplitters: system = win::IDC_SIZEALL; break;
+    case kCursorTabDrag:
+    case kCursorFrameDrag: system = win::IDC_HAND; break;
+    default: break;
+  }
+  win::SetCursor(win::LoadCursorW(nullptr, system));
+}
 
 bool OS_ResourceManager::GetBinary(const kivcore::UTF16String& name, const kivcore::UTF16String& type,
                                    std::vector<char>& bytes) const {

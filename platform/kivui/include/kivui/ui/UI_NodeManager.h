@@ -15,6 +15,7 @@
 #include <kivui/ui/InputCapture.h>
 #include <kivui/ui/UI_Node.h>
 #include <kivui/utility/ResourceManager.h>
+#include <win/Types.h>
 
 namespace kivui::ui {
 
@@ -66,9 +67,12 @@ class UI_NodeManager : private boost::noncopyable {
   // The node under the mouse changed (null: none); ignored while suspended.
   void UpdateMouseOver(UI_Node* node);
 
-  // One input capture at a time; beginning another ends the current one first.
+  // One input capture at a time; beginning another ends the current one first. The captured
+  // node's OS window also takes the platform's mouse capture, so that the mouse keeps reaching it
+  // outside; losing that ends the input capture, cancelled.
   void BeginInputCapture(const boost::intrusive_ptr<InputCapture>& capture);
   void EndInputCapture(bool cancelled);
+  void PlatformCaptureLost(win::HWND hwnd);
   InputCapture* GetInputCapture() const { return mCapture.get(); }
   bool WasLastCaptureCancelled() const { return mLastCaptureCancelled; }
 
@@ -149,6 +153,7 @@ class UI_NodeManager : private boost::noncopyable {
   boost::intrusive_ptr<UI_Node> mMouseOver;
 
   boost::intrusive_ptr<InputCapture> mCapture;
+  win::HWND mCaptureWindow = nullptr;
   bool mLastCaptureCancelled = false;
 
   long mLastTimerID = 0;

@@ -25,7 +25,7 @@ class ResourceManager {
   virtual void DisplayCursor(long cursor) = 0;
 };
 
-// The cursor last displayed through any resource manager.
+// The cursor last displayed (the toolkit's ID; the desktop shows the nearest system cursor).
 long GetDisplayedCursor();
 void SetDisplayedCursor(long cursor);
 

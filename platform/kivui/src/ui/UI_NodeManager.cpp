@@ -244,6 +244,8 @@ void UI_NodeManager::NodeDestroyed(const UI_Node* node) { RemoveTimers(node); }
 
 void UI_NodeManager::SubtreeRemoved(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
+  // A node that left its tree is no focus to give back, and must not be kept alive as one.
+  if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
   if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/ModifierKeys.h>
 #include <kivworkspace/workspace/FrameDataProxy.h>
+#include <kivworkspace/workspace/OS_Tracker.h>
 #include <kivworkspace/workspace/TabPanel.h>
 #include <kivworkspace/workspace/Workspace.h>
 #include <kivworkspace/workspace/WorkspaceFrame.h>
@@ -73,6 +74,17 @@ void TopLevelWindow::UI_SizeChanged(const RectT<float>& rect) {
   if (!GetLayoutEnabled()) mLayoutManager->SetContainingRect(r);
   mLayoutManager->Layout(r, r != mLayoutManager->GetContainingRect(), true, false);
   OS_TopLevelWindow::UI_SizeChanged(rect);
+}
+
+bool TopLevelWindow::UI_DoKeyboardEvent(UI_Node* target, const kivui::ui::KeyboardEvent& event) {
+  boost::intrusive_ptr<TopLevelWindow> self(this);
+  OS_Tracker* tracker = mWorkspace->GetTracker();
+  if (!tracker || !tracker->WantsKeyEvents()) return UI_DoAdvanceKeyboardFocus(target, event);
+  tracker->DoKeyEvent(event);
+  // The key may have replaced the tracker: ask the one that is there now.
+  tracker = mWorkspace->GetTracker();
+  if (tracker && tracker->HasBeenCancelled()) mWorkspace->ReleaseTracker(false);
+  return true;
 }
 
 // ---- activation ----------------------------------------------------------------------------

@@ -52,6 +52,48 @@ TEST_F(OSLayerTest, TopLevelWindowFromPos) {
   EXPECT_EQ(mWorkspace->GetTabPanelFromPos(inFrame), Main()->GetRootFrame()->GetFrontTabPanel());
 }
 
+std::u16string ClassOf(win::HWND hwnd) {
+  char16_t name[128] = {};
+  win::GetClassNameW(hwnd, name, 128);
+  return name;
+}
+
+TEST_F(OSLayerTest, WindowsTheLibraryCreatesHaveTheirClassesAndStyles) {
+  WorkspaceFrame* frame = Main()->CreateRootFrame("A", true, false).get();
+  boost::intrusive_ptr<TabPanel> withWindow(new TabPanel(mWorkspace.get(), frame, true, "W", u"W", nullptr, true));
+  frame->AddTab(withWindow);
+  TopLevelWindow* floating = Floating(RectT<long>(1200, 100, 300, 200));
+  struct Case {
+    const char* what;
+    win::HWND hwnd;
+    std::u16string cls;
+    win::HWND parent;
+    win::DWORD style;
+    win::DWORD exStyle;
+  };
+  const Case cases[] = {
+      {"frame", frame->GetPlatformWindow(false), u"Vostrahelm - Frame Window", mHostWindow, 0x50000000, 0},
+      {"panel", withWindow->GetPlatformWindow(false), u"Vostrahelm - TabPanel Window", frame->GetPlatformWindow(false),
+       0x40000000, 0},
+      {"floating", floating->GetPlatformWindow(false), u"", mHostWindow, 0x80CC0000, 0x80},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.hwnd, nullptr) << c.what;
+    if (!c.cls.empty()) {
+      EXPECT_EQ(ClassOf(c.hwnd), c.cls) << c.what;
+    }
+    EXPECT_EQ(win::GetParent(c.hwnd), c.parent) << c.what;
+    const auto style = static_cast<win::DWORD>(win::GetWindowLongW(c.hwnd, win::GWL_STYLE));
+    EXPECT_EQ(style & c.style, c.style) << c.what;
+    const auto exStyle = static_cast<win::DWORD>(win::GetWindowLongW(c.hwnd, win::GWL_EXSTYLE));
+    EXPECT_EQ(exStyle & 0xFFFF, c.exStyle) << c.what;
+  }
+  EXPECT_EQ(Main()->GetPlatformWindow(false), mHostWindow) << "the main window is the host's own";
+  EXPECT_EQ(frame->UI_GetNodeID(), "WorkspaceFrame");
+  EXPECT_EQ(withWindow->UI_GetNodeID(), "W");
+  EXPECT_EQ(Main()->UI_GetNodeID(), "TopLevelWindow");
+}
+
 // Owned windows of the host: which follow the main window's enabling.
 TEST_F(OSLayerTest, EnablingFollowsTheMainWindowOnlyUnderTheFlagAndOnlyForToolWindows) {
   static const char16_t kClass[] = u"KivTestHostWindow";
@@ -199,6 +241,30 @@ TEST_F(TrackerRoutingTest, AMoveThatReplacesTheTrackerAsksTheNewOne) {
   EXPECT_EQ(first.deleted, 1);
   EXPECT_EQ(second.deleted, 1) << "the tracker in the slot after the move was asked and released";
   EXPECT_EQ(mWorkspace->GetTracker(), nullptr);
+}
+
+// A tracker that wants keys and cancels on Esc.
+class KeyTracker : public LogTracker {
+ public:
+  using LogTracker::LogTracker;
+  void DoKeyEvent(const kivui::ui::KeyboardEvent& event) override {
+    if (event.GetOSCode() == win::VK_ESCAPE) Cancel();
+  }
+};
+
+TEST_F(TrackerRoutingTest, EscapeCancelsATrackerThatWantsKeysWithOneBeep) {
+  TrackerLog log;
+  auto* tracker = new KeyTracker(ws(), &log);
+  ws()->AcquireTracker(tracker);
+  win::test::ClearBeepLog();
+  const kivui::ui::KeyboardEvent other(kivui::ui::KeyboardEvent::kKeyDown, 'A', u'a', 0);
+  EXPECT_TRUE(Main()->UI_DoKeyboardEvent(Main(), other));
+  EXPECT_EQ(mWorkspace->GetTracker(), tracker) << "other keys change nothing";
+  const kivui::ui::KeyboardEvent esc(kivui::ui::KeyboardEvent::kKeyDown, win::VK_ESCAPE, 0, 0);
+  EXPECT_TRUE(Main()->UI_DoKeyboardEvent(Main(), esc));
+  EXPECT_EQ(mWorkspace->GetTracker(), nullptr);
+  EXPECT_EQ(log.deleted, 1);
+  EXPECT_EQ(win::test::GetBeepLog().size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <kivcore/geom/RectT.h>
 #include <kivcore/proplist/PropList.h>
 #include <kivcore/utility/Strings.h>
+#include <kivui/utility/OS_Menu.h>
 #include <kivworkspace/workspace/OS_TabPanel.h>
 #include <kivworkspace/workspace/OS_Workspace.h>
 
@@ -53,6 +54,7 @@ class TabPanel : public OS_TabPanel {
   virtual void SetLocked(bool locked);
   virtual void ToggleLock() { SetLocked(!GetLocked()); }
   virtual void HandleMultiPaneClick(const kivcore::geom::RectT<long>&) {}
+  virtual void PopulateFlyoutMenu(kivui::utility::OS_Menu&) {}
   virtual bool DoFlyoutMenuCommand(unsigned long) { return false; }
   virtual MegaZoomContentTrim GetMegaZoomContentTrim() { return MegaZoomContentTrim(); }
 

@@ -106,6 +106,8 @@ class TopLevelWindow : public OS_TopLevelWindow {
   bool UI_WantsKeyboardFocus() const override { return true; }
   kivui::skervin::SupplierInterface* UI_GetDrawSupplier() override;
   void UI_SizeChanged(const kivcore::geom::RectT<float>& rect) override;
+  // Keys go to a tracker that wants them; otherwise they move the focus as usual.
+  bool UI_DoKeyboardEvent(kivui::ui::UI_Node* target, const kivui::ui::KeyboardEvent& event) override;
 
  private:
   void Init(OS_Workspace::OSEventCallback callback);

@@ -50,7 +50,8 @@ Dir::Dir(UTF16String fullPath) : mPath(std::move(fullPath)) {}
 
 Dir Dir::PrefDir() {
   Dir dir(PrefPath());
-  dir.Create();
+  // Preferences are the user's own: a folder made for them is private, as XDG asks.
+  if (!dir.Exists()) utility::FileUtils::CreateFolder(dir.FullPath(), 0700);
   return dir;
 }
 

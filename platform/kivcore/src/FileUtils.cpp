@@ -99,14 +99,14 @@ void FileUtils::CreateNewFile(const UTF16String& path) {
   ::close(fd);
 }
 
-void FileUtils::CreateFolder(const UTF16String& path) {
+void FileUtils::CreateFolder(const UTF16String& path, unsigned mode) {
   const std::string p = Native(path);
   if (p.empty()) Fail("$$$/kiv/files/Error/CannotCreateFolder=Unable to create the folder @0: @1", kErrorCannotCreateFolder, p, ENOENT);
   // Each prefix ending before a "/" is a parent; the whole path last.
   for (std::size_t pos = 1; pos <= p.size(); ++pos) {
     if (pos != p.size() && p[pos] != '/') continue;
     const std::string part = p.substr(0, pos);
-    if (::mkdir(part.c_str(), 0777) == 0) continue;
+    if (::mkdir(part.c_str(), static_cast<mode_t>(mode)) == 0) continue;
     const int err = errno;
     struct stat st;
     if (err == EEXIST && ::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
@@ -167,11 +167,13 @@ UTF8String FileUtils::ReadFileContents(const UTF16String& path) {
     if (fd >= 0) ::close(fd);
     Fail("$$$/kiv/files/Error/CannotReadFile=Unable to read the file @0: @1", kErrorCannotReadFile, p, err);
   }
-  UTF8String data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
+  // Read straight into the string; a file that grows meanwhile is read to its end.
+  // Room for a little more than the size, so callers can pad the text without moving it.
+  UTF8String data(static_cast<std::size_t>(st.st_size) + 16, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (used == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -179,8 +181,9 @@ UTF8String FileUtils::ReadFileContents(const UTF16String& path) {
       ::close(fd);
       Fail("$$$/kiv/files/Error/CannotReadFile=Unable to read the file @0: @1", kErrorCannotReadFile, p, err);
     }
-    data.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  data.resize(used);
   ::close(fd);
   return data;
 }

@@ -14,14 +14,19 @@ namespace {
 
 // Below this size a linear scan beats hashing.
 constexpr std::size_t kIndexThreshold = 12;
+constexpr std::size_t kNotIndexed = static_cast<std::size_t>(-1);
 
-long CheckedLong(long value) {
-  if (value < PropList::kMinLong || value > PropList::kMaxLong) {
+template <typename T>
+long CheckedLong(T value) {
+  const bool below = std::is_signed_v<T> && static_cast<long long>(value) < PropList::kMinLong;
+  const bool above = static_cast<unsigned long long>(value) > static_cast<unsigned long long>(PropList::kMaxLong) &&
+                     (!std::is_signed_v<T> || value > 0);
+  if (below || above) {
     config::ThrowError(1, "$$$/kiv/proplist/Error/ValueOutOfRange=The value @0 is outside the 32-bit range.",
                        kPropListErrorGroup, kErrorOutOfRange, true,
                        config::ReplacementValue(utility::ToUTF16String(value)));
   }
-  return value;
+  return static_cast<long>(value);
 }
 
 template <typename F>
@@ -40,8 +45,7 @@ PropList::Child& PropList::Child::operator=(const Child& other) {
 PropList::Child::~Child() = default;
 
 PropList::PropList() = default;
-PropList::PropList(const PropList& other) : mEntries(other.mEntries) { RebuildIndex(); }
-// A moved vector keeps its buffer, so the index views stay valid.
+PropList::PropList(const PropList& other) = default;
 PropList::PropList(PropList&& other) noexcept : mEntries(std::move(other.mEntries)), mIndex(std::move(other.mIndex)) {
   other.Clear();
 }
@@ -52,27 +56,64 @@ PropList& PropList::operator=(const PropList& other) {
   }
   return *this;
 }
+// The other list may live inside this one (a sublist): take its content before this content goes.
 PropList& PropList::operator=(PropList&& other) noexcept {
   if (this != &other) {
-    mEntries = std::move(other.mEntries);
-    mIndex = std::move(other.mIndex);
+    std::vector<Entry> entries = std::move(other.mEntries);
+    std::vector<std::uint32_t> index = std::move(other.mIndex);
     other.Clear();
+    mEntries = std::move(entries);
+    mIndex = std::move(index);
   }
   return *this;
 }
 PropList::~PropList() = default;
 
-void PropList::RebuildIndex() {
+namespace {
+
+// FNV-1a: keys are short, so a simple byte hash beats the library's.
+std::size_t HashKey(std::string_view key) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
+std::size_t PropList::IndexEntry(std::size_t index) {
+  const std::size_t mask = mIndex.size() - 1;
+  const std::string_view key = utility::View(mEntries[index].key);
+  std::size_t slot = HashKey(key) & mask;
+  for (; mIndex[slot] != 0; slot = (slot + 1) & mask) {
+    const std::size_t other = mIndex[slot] - 1;
+    if (utility::View(mEntries[other].key) == key) return other;
+  }
+  mIndex[slot] = static_cast<std::uint32_t>(index + 1);
+  return kNotIndexed;
+}
+
+bool PropList::SizeIndex() {
   mIndex.clear();
-  if (mEntries.size() < kIndexThreshold) return;
-  mIndex.reserve(mEntries.capacity());
-  for (std::size_t i = 0; i < mEntries.size(); ++i) mIndex[utility::View(mEntries[i].key)] = i;
+  if (mEntries.size() < kIndexThreshold) return false;
+  std::size_t slots = 32;
+  while (slots < mEntries.size() * 2) slots *= 2;
+  mIndex.assign(slots, 0);
+  return true;
+}
+
+void PropList::RebuildIndex() {
+  if (!SizeIndex()) return;
+  for (std::size_t i = 0; i < mEntries.size(); ++i) IndexEntry(i);
 }
 
 const PropList::Value* PropList::Find(std::string_view key) const {
   if (!mIndex.empty()) {
-    const auto it = mIndex.find(key);
-    return it == mIndex.end() ? nullptr : &mEntries[it->second].value;
+    const std::size_t mask = mIndex.size() - 1;
+    for (std::size_t slot = HashKey(key) & mask; mIndex[slot] != 0; slot = (slot + 1) & mask) {
+      const Entry& e = mEntries[mIndex[slot] - 1];
+      if (utility::View(e.key) == key) return &e.value;
+    }
+    return nullptr;
   }
   for (const Entry& e : mEntries) {
     if (utility::View(e.key) == key) return &e.value;
@@ -89,13 +130,51 @@ void PropList::Put(std::string_view key, Value value) {
     *existing = std::move(value);
     return;
   }
-  const std::size_t capacity = mEntries.capacity();
   mEntries.push_back(Entry{utility::FromStd(key), std::move(value)});
-  if (mEntries.capacity() != capacity || mEntries.size() == kIndexThreshold) {
+  if (mEntries.size() * 2 > mIndex.size()) {
     RebuildIndex();
-  } else if (!mIndex.empty()) {
-    mIndex[utility::View(mEntries.back().key)] = mEntries.size() - 1;
+  } else {
+    IndexEntry(mEntries.size() - 1);
   }
+}
+
+void PropList::AppendUnchecked(UTF8String&& key, Value&& value) {
+  mEntries.push_back(Entry{std::move(key), std::move(value)});
+}
+
+void PropList::FinishAppending() {
+  // Repeated keys: the later value moves to the first place and the later entry goes.
+  std::vector<bool> repeated;
+  const auto repeat = [&](std::size_t first, std::size_t later) {
+    mEntries[first].value = std::move(mEntries[later].value);
+    if (repeated.empty()) repeated.resize(mEntries.size());
+    repeated[later] = true;
+  };
+  if (SizeIndex()) {
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+      const std::size_t first = IndexEntry(i);
+      if (first != kNotIndexed) repeat(first, i);
+    }
+  } else {
+    for (std::size_t i = 1; i < mEntries.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (mEntries[j].key == mEntries[i].key) {
+          repeat(j, i);
+          break;
+        }
+      }
+    }
+  }
+  if (repeated.empty()) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < mEntries.size(); ++i) {
+    if (!repeated[i]) {
+      if (kept != i) mEntries[kept] = std::move(mEntries[i]);
+      ++kept;
+    }
+  }
+  mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(kept), mEntries.end());
+  RebuildIndex();
 }
 
 template <typename T>
@@ -127,6 +206,10 @@ bool PropList::GetValue(std::string_view key, UStringList& out) const { return R
 void PropList::SetValue(std::string_view key, bool value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, int value) { Put(key, static_cast<long>(value)); }
 void PropList::SetValue(std::string_view key, long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, long long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned long value) { Put(key, CheckedLong(value)); }
+void PropList::SetValue(std::string_view key, unsigned long long value) { Put(key, CheckedLong(value)); }
 void PropList::SetValue(std::string_view key, float value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, double value) { Put(key, value); }
 void PropList::SetValue(std::string_view key, std::string_view value) { Put(key, utility::FromStd(value)); }

@@ -7,13 +7,16 @@
 namespace kivcore::proplist::utils {
 
 void ReadPropList(std::string_view text, PropList& list) {
-  UTF8String buffer(text.data(), text.size());
-  XMLAccess::Parse(buffer.data(), buffer.size(), XMLAccess::Root::kFragmentOrDocument, list);
+  UTF8String buffer(text.size() + XMLAccess::kPadding, '\0');
+  buffer.replace(0, text.size(), text.data(), text.size());
+  XMLAccess::Parse(buffer.data(), text.size(), XMLAccess::Root::kFragmentOrDocument, list);
 }
 
 void LoadPropList(const UTF16String& path, PropList& list) {
   UTF8String buffer = utility::FileUtils::ReadFileContents(path);
-  XMLAccess::Parse(buffer.data(), buffer.size(), XMLAccess::Root::kDocument, list);
+  const std::size_t size = buffer.size();
+  buffer.resize(size + XMLAccess::kPadding);
+  XMLAccess::Parse(buffer.data(), size, XMLAccess::Root::kDocument, list);
 }
 
 UTF8String OutputAsXMLDocument(const PropList& list) { return XMLAccess::WriteDocument(list); }

@@ -1,15 +1,15 @@
 #include "PropListXML.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <type_traits>
+#include <string_view>
 
 #include <pugixml.hpp>
 
 #include <kivcore/config/Error.h>
 #include <kivcore/proplist/PropListUtils.h>
-#include <kivcore/utility/StringConversions.h>
 
 namespace kivcore::proplist {
 namespace {
@@ -75,78 +75,153 @@ void Escape16(std::u16string_view in, UTF8String& out) {
   }
 }
 
-// Reads one reference starting at '&'; advances past ';'. Surrogate code points are accepted
-// only where the caller can hold them (UTF-16 text).
-bool ReadReference(const char*& s, char32_t& cp, bool allowSurrogates) {
-  const char* end = std::strchr(s, ';');
-  if (!end || end - s > 12) return false;
-  const std::string_view name(s + 1, static_cast<std::size_t>(end - s - 1));
-  s = end + 1;
-  if (name == "lt") { cp = '<'; return true; }
-  if (name == "gt") { cp = '>'; return true; }
-  if (name == "amp") { cp = '&'; return true; }
-  if (name == "quot") { cp = '"'; return true; }
-  if (name == "apos") { cp = '\''; return true; }
-  if (name.size() < 2 || name[0] != '#') return false;
-  const bool hex = name[1] == 'x';
-  const char* first = name.data() + (hex ? 2 : 1);
-  const char* last = name.data() + name.size();
-  if (first == last) return false;
-  std::uint32_t value = 0;
-  const auto r = std::from_chars(first, last, value, hex ? 16 : 10);
-  if (r.ec != std::errc() || r.ptr != last || value > 0x10FFFF) return false;
-  if (!allowSurrogates && value >= 0xD800 && value <= 0xDFFF) return false;
-  cp = value;
+// True when p starts with the text.
+bool StartsWith(const char* p, std::string_view text) {
+  for (char c : text) {
+    if (*p++ != c) return false;
+  }
   return true;
 }
 
-bool Unescape8(const char* s, UTF8String& out) {
-  while (*s) {
-    const char* run = s;
-    while (*s && *s != '&') ++s;
-    out.append(run, s);
-    if (!*s) break;
-    char32_t cp;
-    if (!ReadReference(s, cp, false)) return false;
-    utility::AppendCodePoint(out, cp);
+// Reads one reference starting at '&'; advances past ';'. Surrogate code points are accepted
+// only where the caller can hold them (UTF-16 text).
+inline bool ReadReference(const char*& s, char32_t& cp, bool allowSurrogates) {
+  const char* p = s + 1;
+  std::string_view rest;
+  switch (*p) {
+    case 'l': cp = '<'; rest = "lt;"; break;
+    case 'g': cp = '>'; rest = "gt;"; break;
+    case 'a':
+      if (p[1] == 'm') { cp = '&'; rest = "amp;"; } else { cp = '\''; rest = "apos;"; }
+      break;
+    case 'q': cp = '"'; rest = "quot;"; break;
+    case '#': break;
+    default: return false;
   }
+  if (!rest.empty()) {
+    if (!StartsWith(p, rest)) return false;
+    s = p + rest.size();
+    return true;
+  }
+  ++p;
+  const bool hex = *p == 'x';
+  if (hex) ++p;
+  const char* first = p;
+  while (*p && *p != ';' && p - first < 8) ++p;
+  if (*p != ';' || p == first) return false;
+  std::uint32_t value = 0;
+  const auto r = std::from_chars(first, p, value, hex ? 16 : 10);
+  if (r.ec != std::errc() || r.ptr != p || value > 0x10FFFF) return false;
+  if (!allowSurrogates && value >= 0xD800 && value <= 0xDFFF) return false;
+  cp = value;
+  s = p + 1;
+  return true;
+}
+
+// The three references the writer uses most, read without a call; the text ends in a NUL, so
+// looking ahead stops there. Answers the character or 0.
+inline char QuickReference(const char*& s) {
+  if (s[1] == 'l' && s[2] == 't' && s[3] == ';') return s += 4, '<';
+  if (s[1] == 'g' && s[2] == 't' && s[3] == ';') return s += 4, '>';
+  if (s[1] == 'a' && s[2] == 'm' && s[3] == 'p' && s[4] == ';') return s += 5, '&';
+  return 0;
+}
+
+// Whether any of the eight bytes is zero or '&'.
+inline bool HasZeroOrAmpersand(std::uint64_t v) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  const std::uint64_t a = v ^ (kOnes * '&');
+  return (((v - kOnes) & ~v) | ((a - kOnes) & ~a)) & kHighs;
+}
+
+// Undo the escaping of the writer, appending to out; false on a reference they do not know.
+// Decoded text is never longer than escaped text. 8-bit text is decoded where it lies: every text
+// comes from a buffer that pugixml parsed in place, which belongs to the reader and is followed by
+// XMLAccess::kPadding readable bytes, so eight bytes may be read at a time.
+bool Unescape8(const char* text, UTF8String& out) {
+  char* const start = const_cast<char*>(text);
+  char* r = start;
+  std::uint64_t word;
+  for (;;) {
+    std::memcpy(&word, r, 8);
+    if (HasZeroOrAmpersand(word)) break;
+    r += 8;
+  }
+  while (*r && *r != '&') ++r;
+  char* w = r;
+  while (const char c = *r) {
+    if (c != '&') {
+      std::memcpy(&word, r, 8);
+      if (!HasZeroOrAmpersand(word)) {
+        std::memcpy(w, &word, 8);  // read before written: safe where the ranges overlap
+        w += 8;
+        r += 8;
+      } else {
+        *w++ = c;
+        ++r;
+      }
+      continue;
+    }
+    const char* p = r;
+    if (const char q = QuickReference(p)) {
+      *w++ = q;
+    } else {
+      char32_t cp;
+      if (!ReadReference(p, cp, false)) return false;
+      w = utility::EncodeUTF8(cp, w);
+    }
+    r = const_cast<char*>(p);
+  }
+  out.append(start, w);
   return true;
 }
 
 bool Unescape16(const char* s, UTF16String& out) {
-  while (*s) {
-    const char* run = s;
-    while (*s && *s != '&') ++s;
-    out += utility::UTF8to16(std::string_view(run, static_cast<std::size_t>(s - run)));
-    if (!*s) break;
-    char32_t cp;
-    if (!ReadReference(s, cp, true)) return false;
-    utility::AppendCodePoint(out, cp);
+  const std::string_view in(s);
+  const std::size_t base = out.size();
+  out.resize(base + in.size());
+  char16_t* const start = out.data();
+  char16_t* w = start + base;
+  for (std::size_t i = 0; i < in.size();) {
+    const unsigned char b = static_cast<unsigned char>(in[i]);
+    if (b < 0x80 && b != '&') {
+      *w++ = b;
+      ++i;
+    } else if (b == '&') {
+      const char* p = in.data() + i;
+      char32_t cp = static_cast<unsigned char>(QuickReference(p));
+      if (cp == 0 && !ReadReference(p, cp, true)) return false;
+      i = static_cast<std::size_t>(p - in.data());
+      w = utility::EncodeUTF16(cp, w);
+    } else {
+      w = utility::EncodeUTF16(utility::DecodeUTF8(in, i), w);
+    }
   }
+  out.resize(static_cast<std::size_t>(w - start));
   return true;
 }
 
-bool IsBlank(const char* s) {
-  for (; *s; ++s) {
-    if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r') return false;
-  }
-  return true;
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool IsBlank(std::string_view s) {
   for (char c : s) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    if (!IsSpace(c)) return false;
   }
   return true;
 }
 
 std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsBlank(s.substr(0, 1))) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.substr(s.size() - 1))) s.remove_suffix(1);
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
 }
 
-bool Named(const pugi::xml_node& n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+bool Named(const pugi::xml_node& n, const char* name) {
+  const char* p = n.name();
+  while (*name && *p == *name) ++p, ++name;
+  return *p == *name;
+}
 
 class Writer {
  public:
@@ -245,14 +320,19 @@ class Reader {
  public:
   void List(const pugi::xml_node& node, int depth, PropList& out) {
     if (depth > kMaxNesting) Malformed("lists nest deeper than " + std::to_string(kMaxNesting), node);
+    std::size_t count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) ++count;
+    XMLAccess::Reserve(out, count);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) {
+      // Text nodes have an empty name, so one test serves the usual case.
+      if (!Named(child, "prop.pair")) {
         if (child.type() == pugi::node_pcdata && IsBlank(child.value())) continue;
-        Malformed("unexpected text in a list", child);
+        if (child.type() != pugi::node_element) Malformed("unexpected text in a list", child);
+        Malformed(std::string("unknown element <") + child.name() + "> in a list", child);
       }
-      if (!Named(child, "prop.pair")) Malformed(std::string("unknown element <") + child.name() + "> in a list", child);
       Pair(child, depth, out);
     }
+    XMLAccess::Finish(out);
   }
 
   // The one element child of a node; blank text around it is allowed.
@@ -272,8 +352,15 @@ class Reader {
 
  private:
   void Pair(const pugi::xml_node& pair, int depth, PropList& out) {
-    pugi::xml_node key;
-    pugi::xml_node value;
+    // The usual case: exactly a key element and a value element.
+    pugi::xml_node key = pair.first_child();
+    pugi::xml_node value = key.next_sibling();
+    if (Named(key, "key") && value && !value.next_sibling() && value.type() == pugi::node_element) {
+      UTF8String name;
+      Text8(key, name);
+      return Value(std::move(name), value, depth, out);
+    }
+    key = value = pugi::xml_node();
     for (pugi::xml_node c = pair.first_child(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_element) {
         if (c.type() == pugi::node_pcdata && IsBlank(c.value())) continue;
@@ -290,43 +377,54 @@ class Reader {
     }
     if (!key) Malformed("a pair without a key", pair);
     if (!value) Malformed("a pair without a value", pair);
-    Text8(key, mKey);
-    Value(utility::View(mKey), value, depth, out);
+    UTF8String name;
+    Text8(key, name);
+    Value(std::move(name), value, depth, out);
   }
 
-  void Value(std::string_view key, const pugi::xml_node& v, int depth, PropList& out) {
+  void Value(UTF8String&& key, const pugi::xml_node& v, int depth, PropList& out) {
     const char* name = v.name();
-    if (Named(v, "true") || Named(v, "false")) {
-      Empty(v);
-      out.SetValue(key, name[0] == 't');
-    } else if (Named(v, "int")) {
-      out.SetValue(key, Int(v));
-    } else if (Named(v, "float")) {
-      out.SetValue(key, Floating<float>(v));
-    } else if (Named(v, "double")) {
-      out.SetValue(key, Floating<double>(v));
-    } else if (Named(v, "string")) {
-      UTF8String s;
-      Text8(v, s);
-      out.SetValue(key, utility::View(s));
-    } else if (Named(v, "ustring")) {
-      UTF16String s;
-      Text16(v, s);
-      out.SetValue(key, utility::View(s));
-    } else if (Named(v, "prop.list")) {
-      // The key may be reused by the child's own pairs, so keep a copy.
-      const UTF8String k = utility::FromStd(key);
-      PropList child;
-      List(v, depth + 1, child);
-      *out.NewSubList(utility::View(k)) = std::move(child);
-    } else if (Named(v, "array")) {
-      Array(key, v, out);
-    } else {
-      Malformed(std::string("unknown element <") + name + ">", v);
+    // Dispatch on the first letter first: this runs once per value.
+    switch (name[0]) {
+      case 't':
+      case 'f':
+        if (Named(v, "true") || Named(v, "false")) {
+          Empty(v);
+          return XMLAccess::Append(out, std::move(key), name[0] == 't');
+        }
+        if (Named(v, "float")) return XMLAccess::Append(out, std::move(key), Floating<float>(v));
+        break;
+      case 'i':
+        if (Named(v, "int")) return XMLAccess::Append(out, std::move(key), Int(v));
+        break;
+      case 'd':
+        if (Named(v, "double")) return XMLAccess::Append(out, std::move(key), Floating<double>(v));
+        break;
+      case 's':
+        if (Named(v, "string")) {
+          UTF8String s;
+          Text8(v, s);
+          return XMLAccess::Append(out, std::move(key), std::move(s));
+        }
+        break;
+      case 'u':
+        if (Named(v, "ustring")) {
+          UTF16String s;
+          Text16(v, s);
+          return XMLAccess::Append(out, std::move(key), std::move(s));
+        }
+        break;
+      case 'p':
+        if (Named(v, "prop.list")) return List(v, depth + 1, *XMLAccess::AppendSubList(out, std::move(key)));
+        break;
+      case 'a':
+        if (Named(v, "array")) return Array(std::move(key), v, out);
+        break;
     }
+    Malformed(std::string("unknown element <") + name + ">", v);
   }
 
-  static void Array(std::string_view key, const pugi::xml_node& array, PropList& out) {
+  static void Array(UTF8String&& key, const pugi::xml_node& array, PropList& out) {
     pugi::xml_node type = array.first_child();
     while (type && type.type() == pugi::node_pcdata && IsBlank(type.value())) type = type.next_sibling();
     if (!type || type.type() != pugi::node_element || !Named(type, "array.type")) {
@@ -338,23 +436,23 @@ class Reader {
     if (itemName == "int") {
       CheckIntAttributes(item);
       PropList::LongList values;
-      Items(array, type, itemName, [&](const pugi::xml_node& n) { values.push_back(Int(n)); });
-      out.SetValue(key, std::move(values));
+      Items(type, itemName, [&](const pugi::xml_node& n) { values.push_back(Int(n)); });
+      XMLAccess::Append(out, std::move(key), std::move(values));
     } else if (itemName == "string") {
       PropList::StringList values;
-      Items(array, type, itemName, [&](const pugi::xml_node& n) { Text8(n, values.emplace_back()); });
-      out.SetValue(key, std::move(values));
+      Items(type, itemName, [&](const pugi::xml_node& n) { Text8(n, values.emplace_back()); });
+      XMLAccess::Append(out, std::move(key), std::move(values));
     } else if (itemName == "ustring") {
       PropList::UStringList values;
-      Items(array, type, itemName, [&](const pugi::xml_node& n) { Text16(n, values.emplace_back()); });
-      out.SetValue(key, std::move(values));
+      Items(type, itemName, [&](const pugi::xml_node& n) { Text16(n, values.emplace_back()); });
+      XMLAccess::Append(out, std::move(key), std::move(values));
     } else {
       Malformed("an array of unsupported items <" + itemName + ">", item);
     }
   }
 
   template <typename F>
-  static void Items(const pugi::xml_node& array, const pugi::xml_node& type, const std::string& itemName, F read) {
+  static void Items(const pugi::xml_node& type, const std::string& itemName, F read) {
     for (pugi::xml_node c = type.next_sibling(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_element) {
         if (c.type() == pugi::node_pcdata && IsBlank(c.value())) continue;
@@ -363,14 +461,21 @@ class Reader {
       if (itemName != c.name()) Malformed("an <" + std::string(c.name()) + "> in an array of <" + itemName + ">", c);
       read(c);
     }
-    (void)array;
   }
 
   // The text of a leaf element: its text and CDATA children; elements inside are not allowed.
   template <typename Out, typename Unescape>
   static void LeafText(const pugi::xml_node& node, Out& out, Unescape unescape) {
     out.clear();
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    pugi::xml_node c = node.first_child();
+    if (!c) return;
+    pugi::xml_node next = c.next_sibling();
+    // The usual case: one text child.
+    if (!next && c.type() == pugi::node_pcdata) {
+      if (!unescape(c.value(), out)) Malformed("a bad character reference", c);
+      return;
+    }
+    for (; c; c = c.next_sibling()) {
       if (c.type() == pugi::node_pcdata) {
         if (!unescape(c.value(), out)) Malformed("a bad character reference", c);
       } else if (c.type() == pugi::node_cdata) {
@@ -393,17 +498,23 @@ class Reader {
     }
   }
 
-  static void CheckIntAttributes(const pugi::xml_node& node) {
+  // Answers whether the int is declared unsigned.
+  static bool CheckIntAttributes(const pugi::xml_node& node) {
+    bool isUnsigned = false;
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
       const std::string_view name = a.name();
       const std::string_view value = a.value();
-      if ((name == "type" && (value == "signed" || value == "unsigned")) || (name == "size" && value == "32")) continue;
-      Malformed("an int with " + std::string(name) + "='" + std::string(value) + "'", node);
+      if (name == "type" && (value == "signed" || value == "unsigned")) {
+        isUnsigned = value[0] == 'u';
+      } else if (name != "size" || value != "32") {
+        Malformed("an int with " + std::string(name) + "='" + std::string(value) + "'", node);
+      }
     }
+    return isUnsigned;
   }
 
   static long Int(const pugi::xml_node& node) {
-    CheckIntAttributes(node);
+    const bool isUnsigned = CheckIntAttributes(node);
     UTF8String text;
     Text8(node, text);
     const std::string_view t = Trimmed(utility::View(text));
@@ -411,7 +522,6 @@ class Reader {
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     if (r.ec == std::errc::result_out_of_range) Malformed("an int out of range", node);
     if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Malformed("an int that is not a number", node);
-    const bool isUnsigned = std::string_view(node.attribute("type").value()) == "unsigned";
     // Longs are 32-bit and signed: an unsigned value above the signed range does not fit either.
     if (v < (isUnsigned ? 0 : PropList::kMinLong) || v > PropList::kMaxLong) Malformed("an int out of range", node);
     return static_cast<long>(v);
@@ -429,8 +539,6 @@ class Reader {
     }
     return v;
   }
-
-  UTF8String mKey;
 };
 
 }  // namespace
@@ -458,6 +566,7 @@ UTF8String XMLAccess::WriteDocument(const PropList& list) {
 }
 
 void XMLAccess::Parse(char* buffer, std::size_t size, Root root, PropList& list) {
+  for (std::size_t i = 0; i < kPadding; ++i) buffer[size + i] = '\0';
   if (IsBlank(std::string_view(buffer, size))) {
     if (root == Root::kDocument) Malformed("the file is empty");
     list.Clear();

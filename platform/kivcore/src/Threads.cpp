@@ -1,15 +1,12 @@
 #include <kivcore/threads/RecursiveMutex.h>
 #include <kivcore/threads/Threads.h>
 
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace kivcore::threads {
 
-ThreadID GetCurrentThreadID() {
-  thread_local const ThreadID id = static_cast<ThreadID>(::syscall(SYS_gettid));
-  return id;
-}
+// Not cached: a forked child's thread has an ID of its own.
+ThreadID GetCurrentThreadID() { return static_cast<ThreadID>(::gettid()); }
 
 RecursiveMutex::RecursiveMutex(std::string name) : mName(std::move(name)) {}
 

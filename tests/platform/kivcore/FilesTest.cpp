@@ -118,6 +118,7 @@ TEST(Dir, PrefDirFollowsTheEnvironmentAndIsCreated) {
     EnvVar prefs("KIV_PREFS_DIR", (folder.Path() + "/prefs/deep").c_str());
     EXPECT_EQ(Std(Dir::PrefDir().FullPath()), folder.Path() + "/prefs/deep");
     EXPECT_TRUE(FileUtils::IsFolder(folder.File16("prefs/deep")));
+    EXPECT_EQ(std::filesystem::status(folder.Path() + "/prefs/deep").permissions(), std::filesystem::perms::owner_all);
   }
   {
     EnvVar prefs("KIV_PREFS_DIR", nullptr);

@@ -102,6 +102,11 @@ TEST(PropList, RoundTripTable) {
          a->NewSubList("b")->NewSubList("c")->SetValue("deep", u"d");
          l.SetValue("after", 1);
        }},
+      {"escapes at every offset", [](PropList& l) {
+         for (int n = 0; n < 24; ++n) {
+           l.SetValue("s" + std::to_string(n), std::string(n, 'x') + "&<" + std::string(n % 9, 'y') + "\r" + std::string(n, 'z'));
+         }
+       }},
       {"awkward keys", [](PropList& l) { l.SetValue("", 1); l.SetValue(" <k&\"'> ", 2); l.SetValue("\r\t", 3); }},
       {"many keys keep their order", [](PropList& l) {
          for (int i = 40; i > 0; --i) l.SetValue("k" + std::to_string(i), i);
@@ -154,6 +159,23 @@ TEST(PropList, DocumentForm) {
   EXPECT_EQ(b, "<raw>&");
   EXPECT_TRUE(read.GetValue("c", c));
   EXPECT_EQ(c, 1.5f);
+
+  // A repeated key keeps its first place and takes the later value, as repeated SetValue does.
+  for (int pairs : {3, 20}) {
+    std::string text = "<prop.list>";
+    for (int i = 0; i < pairs; ++i) text += "<prop.pair><key>k" + std::to_string(i) + "</key><int>" + std::to_string(i) + "</int></prop.pair>";
+    text += "<prop.pair><key>k1</key><string>later</string></prop.pair></prop.list>";
+    PropList repeated;
+    utils::ReadPropList(text, repeated);
+    EXPECT_EQ(repeated.Count(), static_cast<std::size_t>(pairs));
+    EXPECT_EQ(repeated.KeyAt(1), "k1");
+    UTF8String later;
+    EXPECT_TRUE(repeated.GetValue("k1", later));
+    EXPECT_EQ(later, "later");
+    long last = 0;
+    EXPECT_TRUE(repeated.GetValue("k" + std::to_string(pairs - 1), last));
+    EXPECT_EQ(last, pairs - 1);
+  }
 }
 
 TEST(PropList, BlankFragmentGivesEmptyListButEmptyFileIsAnError) {
@@ -323,10 +345,16 @@ TEST(PropList, LongsAreRangeChecked) {
   list.SetValue("a", 1);
   EXPECT_EQ(ErrorOf([&] { list.SetValue("a", PropList::kMaxLong + 1L); }), std::make_pair(110ul, 21l));
   EXPECT_EQ(ErrorOf([&] { list.SetValue("b", PropList::LongList{0, PropList::kMinLong - 1L}); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", std::size_t{1} << 40); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", 3000000000u); }), std::make_pair(110ul, 21l));
+  EXPECT_EQ(ErrorOf([&] { list.SetValue("a", -3000000000LL); }), std::make_pair(110ul, 21l));
   long v = 0;
   EXPECT_TRUE(list.GetValue("a", v));
   EXPECT_EQ(v, 1);
   EXPECT_FALSE(list.HasKey("b"));
+  list.SetValue("count", std::size_t{3});
+  EXPECT_TRUE(list.GetValue("count", v));
+  EXPECT_EQ(v, 3);
 }
 
 TEST(PropList, CopiesAreDeep) {

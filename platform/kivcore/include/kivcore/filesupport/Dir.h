@@ -15,8 +15,8 @@ class Dir {
   explicit Dir(UTF16String fullPath);
 
   // The user's preferences folder, created when missing: $KIV_PREFS_DIR when set, else
-  // $XDG_CONFIG_HOME/<app> (when absolute), else ~/.config/<app>. Raises 111/20 when there is no
-  // home folder or the folder cannot be made.
+  // $XDG_CONFIG_HOME/<app> (when absolute), else ~/.config/<app>. Folders made for it are private
+  // (0700). Raises 111/20 when there is no home folder or the folder cannot be made.
   static Dir PrefDir();
 
   const UTF16String& FullPath() const { return mPath; }

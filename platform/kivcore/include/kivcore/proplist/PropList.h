@@ -1,10 +1,10 @@
 #pragma once
 // A property list: a tree of typed values under 8-bit keys, kept in insertion order.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -48,6 +48,10 @@ class PropList {
   void SetValue(std::string_view key, bool value);
   void SetValue(std::string_view key, int value);
   void SetValue(std::string_view key, long value);
+  void SetValue(std::string_view key, long long value);
+  void SetValue(std::string_view key, unsigned value);
+  void SetValue(std::string_view key, unsigned long value);  // counts: size_t
+  void SetValue(std::string_view key, unsigned long long value);
   void SetValue(std::string_view key, float value);
   void SetValue(std::string_view key, double value);
   void SetValue(std::string_view key, std::string_view value);
@@ -106,13 +110,22 @@ class PropList {
   const Value* Find(std::string_view key) const;
   Value* Find(std::string_view key);
   void Put(std::string_view key, Value value);
+  // Sizes an empty table for the entries; false when the list is too short to want one.
+  bool SizeIndex();
   void RebuildIndex();
+  // Enters the entry in the table, or answers the position of an earlier entry with its key.
+  std::size_t IndexEntry(std::size_t index);
+  // For the reader: appends without looking the key up; FinishAppending then merges repeated keys
+  // (the later value wins, at the earlier place) and builds the index once.
+  void AppendUnchecked(UTF8String&& key, Value&& value);
+  void FinishAppending();
   template <typename T>
   bool Read(std::string_view key, T& out) const;
 
   std::vector<Entry> mEntries;
-  // Key lookup for longer lists; its views point into mEntries and are rebuilt whenever entries move.
-  std::unordered_map<std::string_view, std::size_t> mIndex;
+  // Key lookup for longer lists: an open-addressing table of entry positions + 1 (0 is free),
+  // at most half full. Empty for short lists, which are scanned.
+  std::vector<std::uint32_t> mIndex;
 };
 
 }  // namespace kivcore::proplist

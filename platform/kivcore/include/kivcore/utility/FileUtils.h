@@ -24,8 +24,9 @@ class FileUtils {
   static bool RemoveFile(const UTF16String& path);
   // Creates an empty file that must not exist yet; raises 111/21 otherwise.
   static void CreateNewFile(const UTF16String& path);
-  // Creates the folder and its missing parents; raises 111/20 when it cannot.
-  static void CreateFolder(const UTF16String& path);
+  // Creates the folder and its missing parents with the mode (less the umask); raises 111/20 when
+  // it cannot.
+  static void CreateFolder(const UTF16String& path, unsigned mode = 0777);
   // A full path in the folder, free at the time of the call: stem + ext, else stem + "-2" + ext,
   // "-3" and so on.
   static UTF16String UniqueFileName(const UTF16String& folder, std::u16string_view stem, std::u16string_view ext);

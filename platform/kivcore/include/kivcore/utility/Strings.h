@@ -38,13 +38,19 @@ namespace utility {
 // Invalid UTF-8 (bad lead or continuation bytes, overlong forms, surrogates, values above
 // U+10FFFF, truncated sequences) and lone surrogates become U+FFFD; nothing throws.
 UTF16String UTF8to16(std::string_view utf8);
+void AppendUTF8to16(UTF16String& out, std::string_view utf8);
 UTF8String UTF16to8(std::u16string_view utf16);
 // Bytes above 0x7F are not ASCII and become U+FFFD.
 UTF16String AsciiToUTF16(std::string_view ascii);
 
-// Appends one code point (at most U+10FFFF) encoded; surrogate values become one unit in UTF-16.
+// One code point (at most U+10FFFF) encoded; surrogate values become one unit in UTF-16. The
+// Encode forms write at out (room for 4 bytes or 2 units) and answer the end.
 void AppendCodePoint(UTF8String& out, char32_t c);
 void AppendCodePoint(UTF16String& out, char32_t c);
+char* EncodeUTF8(char32_t c, char* out);
+char16_t* EncodeUTF16(char32_t c, char16_t* out);
+// The code point at pos (advanced past it); a bad sequence gives U+FFFD as UTF8to16 does.
+char32_t DecodeUTF8(std::string_view utf8, std::size_t& pos);
 
 inline std::u16string_view View(const UTF16String& s) { return {s.data(), s.size()}; }
 inline std::string_view View(const UTF8String& s) { return {s.data(), s.size()}; }

@@ -24,9 +24,7 @@ std::vector<HWND> TopLevelOfThread(DWORD thread) {
   return out;
 }
 
-WPARAM ActivateParam(HWND hwnd, WORD state) {
-  return MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0);
-}
+WPARAM ActivateParam(HWND hwnd, WORD state) { return MAKEWPARAM(state, IsIconic(hwnd) ? 1 : 0); }
 
 // The Win32 order: the old window deactivates (WM_NCACTIVATE, WM_ACTIVATE), the applications
 // change (WM_ACTIVATEAPP to every top-level window of the losing, then of the gaining thread),

@@ -11,8 +11,8 @@ using detail::WindowRecord;
 namespace {
 
 void SetColor(cairo_t* cr, uint32_t argb) {
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                        ((argb >> 24) & 0xFF) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                        (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
 }
 
 void FillRect(cairo_t* cr, const RECT& r) {
@@ -78,7 +78,8 @@ SurfacePtr CompositeDesktop() {
     virt.right = std::max(virt.right, m.monitor.right);
     virt.bottom = std::max(virt.bottom, m.monitor.bottom);
   }
-  SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, virt.right - virt.left, virt.bottom - virt.top));
+  SurfacePtr image(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, virt.right - virt.left, virt.bottom - virt.top));
   cairo_t* cr = cairo_create(image.get());
   SetColor(cr, kDesktopColor);
   cairo_paint(cr);

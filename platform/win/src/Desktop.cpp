@@ -45,7 +45,6 @@ void Desktop::Reset() {
   topLevel.clear();
   queues.clear();
   captures.clear();
-  for (auto& [handle, menu] : menus) menu.reset();
   menus.clear();
   regions.clear();
   dcs.clear();
@@ -211,10 +210,13 @@ void PlaceAt(std::vector<HWND>& list, HWND hwnd, size_t index) {
 
 void RaiseOwned(HWND owner) {
   auto& list = D().topLevel;
+  const WindowRecord* o = D().Find(owner);
+  const bool ownerTopmost = o && (o->exStyle & WS_EX_TOPMOST);
   std::vector<HWND> owned;
   for (HWND h : list) {
     WindowRecord* w = D().Find(h);
-    if (w && w->owner == owner) owned.push_back(h);
+    // A topmost owned window is above its owner already and stays in its band.
+    if (w && w->owner == owner && (ownerTopmost || !(w->exStyle & WS_EX_TOPMOST))) owned.push_back(h);
   }
   for (HWND h : owned) {
     const auto at = std::find(list.begin(), list.end(), owner) - list.begin();
@@ -229,11 +231,13 @@ void RaiseWindow(HWND hwnd) {
   WindowRecord* w = D().Find(hwnd);
   if (!w) return;
   auto& list = D().Siblings(*w);
+  list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
   size_t index = 0;
   if (!w->parent && !(w->exStyle & WS_EX_TOPMOST)) {
+    // Below the topmost band.
     for (HWND h : list) {
       WindowRecord* o = D().Find(h);
-      if (h == hwnd || !o || !(o->exStyle & WS_EX_TOPMOST)) break;
+      if (!o || !(o->exStyle & WS_EX_TOPMOST)) break;
       ++index;
     }
   }
@@ -241,7 +245,9 @@ void RaiseWindow(HWND hwnd) {
   if (!w->parent) RaiseOwned(hwnd);
 }
 
-HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(uintptr_t{0x7F000} + 16 * (index + 1)); }
+HMONITOR MonitorHandle(size_t index) {
+  return reinterpret_cast<HMONITOR>(uintptr_t{0x7F000} + 16 * (index + 1));
+}
 
 size_t MonitorIndexForRect(const RECT& screen) {
   // The monitor with the largest overlap, else the nearest one.

@@ -118,9 +118,9 @@ void InvalidateAll(WindowRecord& w);
 // Raises a window among its siblings (within its topmost band); owned windows follow their owner.
 void RaiseWindow(HWND hwnd);
 
-// Normal (0), minimised (1) or maximised (2), with the rectangle and WM_SIZE that go with it
-// (Placement.cpp). restoreToMaximized: leaving the minimised state for the maximised one when the
-// window was maximised before.
+// Normal, minimised or maximised, with the rectangle and WM_SIZE that go with it (Placement.cpp).
+// With honourRestoreToMaximized, a minimised window that was maximised before goes back to
+// maximised instead of normal (SW_RESTORE).
 enum class ShowState { kNormal, kMinimized, kMaximized };
 void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized);
 

@@ -32,12 +32,12 @@ RectSet ShapeOnScreen(const WindowRecord& w) {
   return shape;
 }
 
-// What of the window can be seen: inside every ancestor's client area, not under a shown sibling
+// What of the window can be seen: inside every ancestor's client area and shape, not under a shown sibling
 // above it at any level. Layered windows are composited over the others and so cover nothing.
 RectSet VisibleRegion(const WindowRecord& w, bool wholeWindow) {
   if (!detail::IsShown(w)) return RectSet();
-  RectSet vis = RectSet::Intersection(RectSet(wholeWindow ? detail::ScreenRect(w) : detail::ClientScreenRect(w)),
-                                      ShapeOnScreen(w));
+  RectSet vis = RectSet::Intersection(
+      RectSet(wholeWindow ? detail::ScreenRect(w) : detail::ClientScreenRect(w)), ShapeOnScreen(w));
   const WindowRecord* cur = &w;
   while (cur) {
     for (HWND h : D().Siblings(*cur)) {
@@ -47,7 +47,10 @@ RectSet VisibleRegion(const WindowRecord& w, bool wholeWindow) {
       vis = RectSet::Difference(vis, ShapeOnScreen(*above));
     }
     const WindowRecord* parent = cur->parent ? D().Find(cur->parent) : nullptr;
-    if (parent) vis.IntersectWith(detail::ClientScreenRect(*parent));
+    if (parent) {
+      vis.IntersectWith(detail::ClientScreenRect(*parent));
+      vis = RectSet::Intersection(vis, ShapeOnScreen(*parent));
+    }
     cur = parent;
   }
   if (w.style & WS_CLIPCHILDREN) {
@@ -98,34 +101,6 @@ int OffsetRgn(HRGN region, int dx, int dy) {
   return KindOf(*set);
 }
 
-int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
-  auto lock = D().Lock();
-  RectSet* out = FindRegion(dest);
-  RectSet* a = FindRegion(src1);
-  RectSet* b = mode == RGN_COPY ? a : FindRegion(src2);
-  if (!out || !a || !b) return ERROR;
-  switch (mode) {
-    case RGN_AND:
-      *out = RectSet::Intersection(*a, *b);
-      break;
-    case RGN_OR:
-      *out = RectSet::Union(*a, *b);
-      break;
-    case RGN_XOR:
-      *out = RectSet::Union(RectSet::Difference(*a, *b), RectSet::Difference(*b, *a));
-      break;
-    case RGN_DIFF:
-      *out = RectSet::Difference(*a, *b);
-      break;
-    case RGN_COPY:
-      *out = RectSet(*a);
-      break;
-    default:
-      return ERROR;
-  }
-  return KindOf(*out);
-}
-
 int GetRgnBox(HRGN region, LPRECT rect) {
   auto lock = D().Lock();
   RectSet* set = FindRegion(region);
@@ -138,13 +113,6 @@ BOOL PtInRegion(HRGN region, int x, int y) {
   auto lock = D().Lock();
   RectSet* set = FindRegion(region);
   return set && set->Contains(x, y);
-}
-
-BOOL EqualRgn(HRGN a, HRGN b) {
-  auto lock = D().Lock();
-  RectSet* ra = FindRegion(a);
-  RectSet* rb = FindRegion(b);
-  return ra && rb && ra->SameArea(*rb);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

@@ -13,12 +13,11 @@ namespace {
 
 struct Target {
   HWND hwnd = nullptr;
+  bool captured = false;
   bool client = true;  // false: over the frame, so non-client messages with screen coordinates
   WPARAM hit = HTCLIENT;
   LPARAM lParam = 0;
 };
-
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // The capture holder (the foreground thread's first), else the window under the point.
 Target MouseTarget(POINT screen) {
@@ -36,11 +35,12 @@ Target MouseTarget(POINT screen) {
     }
   }
   const bool captured = t.hwnd != nullptr;
+  t.captured = captured;
   if (!captured) t.hwnd = WindowFromPoint(screen);
   WindowRecord* w = D().Find(t.hwnd);
   if (!w) return Target{};
   const RECT client = detail::ClientScreenRect(*w);
-  if (captured || Contains(client, screen)) {
+  if (captured || detail::Contains(client, screen)) {
     t.lParam = MAKELPARAM(screen.x - client.left, screen.y - client.top);
   } else {
     t.client = false;
@@ -68,14 +68,16 @@ int ButtonKey(MouseButton b) {
 
 // Client messages of a button; the non-client ones lie at a fixed distance below them.
 UINT ButtonMessage(MouseButton b, int kind) {  // kind: 0 down, 1 up, 2 double click
-  const UINT base = b == MouseButton::kLeft ? WM_LBUTTONDOWN : b == MouseButton::kRight ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+  const UINT base = b == MouseButton::kLeft    ? WM_LBUTTONDOWN
+                    : b == MouseButton::kRight ? WM_RBUTTONDOWN
+                                               : WM_MBUTTONDOWN;
   return base + static_cast<UINT>(kind);
 }
 
 UINT NonClient(UINT clientMsg) { return clientMsg - (WM_LBUTTONDOWN - WM_NCLBUTTONDOWN); }
 
 void Prepare(POINT screen, UINT modifiers) {
-  SetModifiers(modifiers);
+  if (modifiers != kKeepModifiers) SetModifiers(modifiers);
   SetCursorPos(screen.x, screen.y);
 }
 
@@ -123,12 +125,13 @@ HWND InjectMouseDown(POINT screen, MouseButton button, UINT modifiers, bool doub
   SetKey(ButtonKey(button), true);
   Target t = MouseTarget(screen);
   if (!t.hwnd) return nullptr;
-  if (!GetCapture()) {
+  if (!t.captured) {
     const HWND root = GetAncestor(t.hwnd, GA_ROOT);
     if (root != GetActiveWindow() && !(GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) {
       const UINT msg = ButtonMessage(button, 0);
-      const LRESULT answer =
-          detail::Send(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root), MAKELPARAM(static_cast<int>(t.hit), static_cast<int>(msg)));
+      // To the window under the cursor; the default procedure asks the parent of a child.
+      const LRESULT answer = detail::Send(t.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
+                                          MAKELPARAM(static_cast<int>(t.hit), static_cast<int>(msg)));
       if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) detail::Activate(root, WA_CLICKACTIVE);
       if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT) return nullptr;
       // Activation may have moved or closed windows: look again.
@@ -164,7 +167,8 @@ HWND InjectKeyDown(int virtualKey) {
   SetKey(virtualKey, true);
   const HWND target = KeyTarget();
   if (!target) return nullptr;
-  detail::Send(target, SystemKey(virtualKey) ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey), KeyParam(false));
+  detail::Send(target, SystemKey(virtualKey) ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey),
+               KeyParam(false));
   return target;
 }
 

@@ -13,21 +13,20 @@ using detail::WindowRecord;
 
 namespace {
 
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 // Inside the window's rectangle and, when it has one, its region (window coordinates).
 bool HitsShape(const WindowRecord& w, POINT screen) {
   const RECT r = detail::ScreenRect(w);
-  if (!Contains(r, screen)) return false;
+  if (!detail::Contains(r, screen)) return false;
   return !w.region || w.region->Contains(screen.x - r.left, screen.y - r.top);
 }
 
 HWND DeepestChild(HWND hwnd, POINT screen) {
   WindowRecord* w = D().Find(hwnd);
-  if (!w || !Contains(detail::ClientScreenRect(*w), screen)) return hwnd;
+  if (!w || !detail::Contains(detail::ClientScreenRect(*w), screen)) return hwnd;
   for (HWND c : w->children) {
     WindowRecord* cw = D().Find(c);
-    if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED) || detail::IsLayeredTransparent(*cw)) continue;
+    if (!cw || !(cw->style & WS_VISIBLE) || (cw->style & WS_DISABLED) || detail::IsLayeredTransparent(*cw))
+      continue;
     if (HitsShape(*cw, screen)) return DeepestChild(c, screen);
   }
   return hwnd;
@@ -42,14 +41,10 @@ bool KeyDown(int vk) {
     return it != keys.end() && it->second;
   };
   switch (vk) {
-    case VK_SHIFT:
-      return down(VK_SHIFT) || down(VK_LSHIFT) || down(VK_RSHIFT);
-    case VK_CONTROL:
-      return down(VK_CONTROL) || down(VK_LCONTROL) || down(VK_RCONTROL);
-    case VK_MENU:
-      return down(VK_MENU) || down(VK_LMENU) || down(VK_RMENU);
-    default:
-      return down(vk);
+    case VK_SHIFT: return down(VK_SHIFT) || down(VK_LSHIFT) || down(VK_RSHIFT);
+    case VK_CONTROL: return down(VK_CONTROL) || down(VK_LCONTROL) || down(VK_RCONTROL);
+    case VK_MENU: return down(VK_MENU) || down(VK_LMENU) || down(VK_RMENU);
+    default: return down(vk);
   }
 }
 
@@ -150,17 +145,6 @@ HWND WindowFromPoint(POINT point) {
   return nullptr;
 }
 
-HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
-  auto lock = D().Lock();
-  WindowRecord* w = D().Find(parent);
-  if (!w || !Contains(detail::ClientRect(*w), clientPoint)) return nullptr;
-  for (HWND c : w->children) {
-    WindowRecord* cw = D().Find(c);
-    if (cw && Contains(cw->rect, clientPoint)) return c;
-  }
-  return parent;
-}
-
 SHORT GetKeyState(int virtualKey) {
   auto lock = D().Lock();
   return KeyDown(virtualKey) ? std::numeric_limits<SHORT>::min() : SHORT{0};
@@ -219,7 +203,8 @@ void SetModifiers(UINT modifiers) {
 
 UINT GetModifiers() {
   auto lock = D().Lock();
-  return (KeyDown(VK_SHIFT) ? kShift : 0) | (KeyDown(VK_CONTROL) ? kControl : 0) | (KeyDown(VK_MENU) ? kAlt : 0);
+  return (KeyDown(VK_SHIFT) ? kShift : 0) | (KeyDown(VK_CONTROL) ? kControl : 0) |
+         (KeyDown(VK_MENU) ? kAlt : 0);
 }
 
 std::vector<UINT> GetBeepLog() {

@@ -23,7 +23,8 @@ MenuRecord* FindMenu(HMENU menu) {
 }
 
 // The item a position or a command names. By command, submenus are searched too.
-MenuRecord::Item* FindItem(HMENU menu, UINT item, UINT flags, MenuRecord** owner = nullptr, size_t* index = nullptr) {
+MenuRecord::Item* FindItem(HMENU menu, UINT item, UINT flags, MenuRecord** owner = nullptr,
+                           size_t* index = nullptr) {
   MenuRecord* m = FindMenu(menu);
   if (!m) return nullptr;
   if (flags & MF_BYPOSITION) {
@@ -60,18 +61,6 @@ void DestroyTree(HMENU menu) {
   for (const auto& item : rec->items) {
     if (item.submenu) DestroyTree(item.submenu);
   }
-}
-
-BOOL RemoveItem(HMENU menu, UINT position, UINT flags, bool destroySubmenu) {
-  auto lock = D().Lock();
-  MenuRecord* owner = nullptr;
-  size_t index = 0;
-  MenuRecord::Item* item = FindItem(menu, position, flags, &owner, &index);
-  if (!item) return FALSE;
-  const HMENU sub = item->submenu;
-  owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
-  if (destroySubmenu && sub) DestroyTree(sub);
-  return TRUE;
 }
 
 }  // namespace
@@ -131,9 +120,17 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text) {
   return InsertMenuW(menu, static_cast<UINT>(-1), flags | MF_BYPOSITION, idNewItem, text);
 }
 
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, true); }
-
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, false); }
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+  auto lock = D().Lock();
+  MenuRecord* owner = nullptr;
+  size_t index = 0;
+  MenuRecord::Item* item = FindItem(menu, position, flags, &owner, &index);
+  if (!item) return FALSE;
+  const HMENU sub = item->submenu;
+  owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+  if (sub) DestroyTree(sub);
+  return TRUE;
+}
 
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check) {
   auto lock = D().Lock();
@@ -162,30 +159,6 @@ UINT GetMenuItemID(HMENU menu, int position) {
   return item.id;
 }
 
-HMENU GetSubMenu(HMENU menu, int position) {
-  auto lock = D().Lock();
-  MenuRecord* m = FindMenu(menu);
-  if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return nullptr;
-  return m->items[static_cast<size_t>(position)].submenu;
-}
-
-int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags) {
-  auto lock = D().Lock();
-  MenuRecord::Item* it = FindItem(menu, item, flags);
-  if (!it) return 0;
-  if (!buffer || maxCount <= 0) return static_cast<int>(it->text.size());
-  const int n = std::min(static_cast<int>(it->text.size()), maxCount - 1);
-  std::copy(it->text.begin(), it->text.begin() + n, buffer);
-  buffer[n] = u'\0';
-  return n;
-}
-
-UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
-  auto lock = D().Lock();
-  MenuRecord::Item* it = FindItem(menu, item, flags);
-  return it ? it->flags : static_cast<UINT>(-1);
-}
-
 namespace test {
 
 std::vector<MenuItem> GetMenuItems(HMENU menu) {
@@ -193,7 +166,8 @@ std::vector<MenuItem> GetMenuItems(HMENU menu) {
   std::vector<MenuItem> out;
   auto it = D().menus.find(menu);
   if (it == D().menus.end()) return out;
-  for (const auto& item : it->second->items) out.push_back(MenuItem{item.flags, item.id, item.text, item.submenu});
+  for (const auto& item : it->second->items)
+    out.push_back(MenuItem{item.flags, item.id, item.text, item.submenu});
   return out;
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 bool InRange(UINT msg, UINT low, UINT high) { return (low == 0 && high == 0) || (msg >= low && msg <= high); }
 
+constexpr int kPumpRounds = 1000;
+
 bool Matches(HWND filter, HWND hwnd) { return !filter || hwnd == filter || IsChild(filter, hwnd); }
 
 // Shown windows of the calling thread with an update region, bottom window first and parents
@@ -45,10 +47,10 @@ bool TakePosted(MSG* msg) {
   return true;
 }
 
-bool QueueEmpty() {
+size_t QueueLength() {
   auto lock = D().Lock();
   auto it = D().queues.find(detail::ThreadId());
-  return it == D().queues.end() || it->second.empty();
+  return it == D().queues.end() ? 0 : it->second.size();
 }
 
 }  // namespace
@@ -102,14 +104,13 @@ LRESULT DispatchMessageW(const MSG* msg) {
   return detail::Send(msg->hwnd, msg->message, msg->wParam, msg->lParam, true);
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
-
 int PumpMessages() {
   int delivered = 0;
-  // A handler that keeps posting to itself would never let the pump return.
-  for (int round = 0; round < 1000; ++round) {
+  // Each round delivers what was queued when it began; messages posted meanwhile wait for the
+  // next round, so a handler that keeps posting to itself cannot hold the pump for ever.
+  for (int round = 0; round < kPumpRounds; ++round) {
     MSG msg;
-    while (TakePosted(&msg)) {
+    for (size_t n = QueueLength(); n > 0 && TakePosted(&msg); --n) {
       DispatchMessageW(&msg);
       ++delivered;
     }
@@ -123,15 +124,14 @@ int PumpMessages() {
       detail::Send(h, WM_PAINT, 0, 0, true);
       ++delivered;
     }
-    if (QueueEmpty()) break;
+    if (QueueLength() == 0) break;
   }
   return delivered;
 }
 
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_NCCREATE:
-      return TRUE;
+    case WM_NCCREATE: return TRUE;
     case WM_NCACTIVATE: {
       auto lock = D().Lock();
       if (WindowRecord* w = D().Find(hwnd)) w->captionActive = wParam != 0;
@@ -143,22 +143,20 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
       }
       return 0;
-    case WM_MOUSEACTIVATE:
-      return MA_ACTIVATE;
+    case WM_MOUSEACTIVATE: {
+      const HWND parent = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+      const LRESULT answer = parent ? SendMessageW(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+      return answer ? answer : MA_ACTIVATE;
+    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(hwnd, &ps);
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 0;
-    default:
-      (void)lParam;
-      return 0;
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_ERASEBKGND: return 0;
+    default: return 0;
   }
 }
 

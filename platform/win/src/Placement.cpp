@@ -4,6 +4,9 @@
 
 #include "Desktop.h"
 
+// Placement records are stored and exchanged with this exact layout.
+static_assert(sizeof(win::WINDOWPLACEMENT) == 44);
+
 namespace win {
 
 using detail::D;
@@ -15,8 +18,6 @@ namespace {
 constexpr LONG kMinimizedOrigin = -32000;
 constexpr LONG kMinimizedWidth = 160;
 constexpr LONG kMinimizedHeight = 24;
-
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // Workspace coordinates are relative to the work area of the monitor; tool windows use the screen.
 POINT WorkspaceOffset(const WindowRecord& w, const RECT& screenRect) {
@@ -71,9 +72,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
                     kMinimizedOrigin + kMinimizedHeight};
         sizeType = SIZE_MINIMIZED;
         break;
-      case ShowState::kNormal:
-        rect = w->normalRect;
-        break;
+      case ShowState::kNormal: rect = w->normalRect; break;
     }
   }
   ApplyRect(hwnd, rect, sizeType, true);
@@ -103,7 +102,9 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   int cmd = SW_SHOWNORMAL;
   bool normalNow = false;
+  bool maximizedNow = false;
   RECT normal{};
+  RECT work{};
   {
     auto lock = D().Lock();
     WindowRecord* w = D().Find(hwnd);
@@ -119,11 +120,15 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     w->normalRect = normal;
     normalNow = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
+    maximizedNow = (w->style & WS_MAXIMIZE) != 0;
+    if (!w->parent) work = D().monitors[detail::MonitorIndexForRect(normal)].work;
     cmd = static_cast<int>(placement->showCmd);
   }
   if (normalNow) detail::ApplyRect(hwnd, normal, SIZE_RESTORED);
-  // A maximised window that is maximised again stays on the monitor of its new normal rectangle.
-  if (cmd == SW_SHOWMAXIMIZED && IsZoomed(hwnd)) detail::ApplyShowState(hwnd, ShowState::kNormal, false);
+  // Maximised again: onto the work area of the monitor of the new normal rectangle.
+  if (maximizedNow && cmd == SW_SHOWMAXIMIZED && !detail::IsEmptyRect(work)) {
+    detail::ApplyRect(hwnd, work, SIZE_MAXIMIZED);
+  }
   ShowWindow(hwnd, cmd);
   return TRUE;
 }
@@ -132,7 +137,7 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
   auto lock = D().Lock();
   const auto& mons = D().monitors;
   for (size_t i = 0; i < mons.size(); ++i) {
-    if (Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
+    if (detail::Contains(mons[i].monitor, point)) return detail::MonitorHandle(i);
   }
   return Fallback(flags, RECT{point.x, point.y, point.x, point.y});
 }
@@ -213,7 +218,7 @@ int GetSystemMetrics(int index) {
     case SM_CYICON: return 32;
     case SM_CXCURSOR: return 32;
     case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 20;
+    case SM_CYMENU: return 15;
     case SM_CXFULLSCREEN: return work.right - work.left;
     case SM_CYFULLSCREEN: return work.bottom - work.top - 20;
     case SM_SWAPBUTTON: return 0;

@@ -6,6 +6,10 @@ namespace win::detail {
 
 bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+bool Contains(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 RECT IntersectRects(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
          std::min(a.bottom, b.bottom)};
@@ -47,13 +51,8 @@ RECT RectSet::Bounds() const {
 }
 
 bool RectSet::Contains(LONG x, LONG y) const {
-  return std::any_of(mRects.begin(), mRects.end(), [&](const RECT& r) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-  });
-}
-
-bool RectSet::SameArea(const RectSet& other) const {
-  return Difference(*this, other).IsEmpty() && Difference(other, *this).IsEmpty();
+  return std::any_of(mRects.begin(), mRects.end(),
+                     [&](const RECT& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
 void RectSet::Offset(LONG dx, LONG dy) {
@@ -92,12 +91,6 @@ void RectSet::IntersectWith(const RECT& rect) {
     if (!IsEmptyRect(i)) next.push_back(i);
   }
   mRects.swap(next);
-}
-
-RectSet RectSet::Union(const RectSet& a, const RectSet& b) {
-  RectSet out = a;
-  for (const RECT& r : b.mRects) out.Add(r);
-  return out;
 }
 
 RectSet RectSet::Intersection(const RectSet& a, const RectSet& b) {

@@ -15,14 +15,12 @@ class RectSet {
   const std::vector<RECT>& Rects() const { return mRects; }
   RECT Bounds() const;
   bool Contains(LONG x, LONG y) const;
-  bool SameArea(const RectSet& other) const;
 
   void Offset(LONG dx, LONG dy);
   void Add(const RECT& rect);
   void Subtract(const RECT& rect);
   void IntersectWith(const RECT& rect);
 
-  static RectSet Union(const RectSet& a, const RectSet& b);
   static RectSet Intersection(const RectSet& a, const RectSet& b);
   static RectSet Difference(const RectSet& a, const RectSet& b);
 
@@ -31,6 +29,7 @@ class RectSet {
 };
 
 bool IsEmptyRect(const RECT& r);
+bool Contains(const RECT& r, POINT p);
 RECT IntersectRects(const RECT& a, const RECT& b);
 
 }  // namespace win::detail

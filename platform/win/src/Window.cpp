@@ -1,6 +1,7 @@
 // Window classes, windows and the window tree.
-#include <algorithm>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <win/Input.h>
 
@@ -94,9 +95,8 @@ int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
   return w ? CopyText(w->className, buffer, maxCount) : 0;
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     LPVOID lpParam) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID lpParam) {
   HWND hwnd = nullptr;
   const bool visible = (style & WS_VISIBLE) != 0;
   {
@@ -146,8 +146,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (!(style & WS_CHILD)) detail::RaiseWindow(hwnd);
   }
 
-  CREATESTRUCTW cs{lpParam, instance, menu, parent, height, width, y, x,
-                   static_cast<LONG>(style), windowName, className, exStyle};
+  // clang-format off
+  CREATESTRUCTW cs{lpParam, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+                   windowName, className, exStyle};
+  // clang-format on
   const LPARAM lp = reinterpret_cast<LPARAM>(&cs);
   if (!detail::Send(hwnd, WM_NCCREATE, 0, lp) || detail::Send(hwnd, WM_CREATE, 0, lp) == -1) {
     DestroyWindow(hwnd);
@@ -191,21 +193,20 @@ BOOL DestroyWindow(HWND hwnd) {
   // Owned windows go first, as their owner must outlive them.
   for (HWND h : owned) DestroyWindow(h);
 
-  bool wasVisible = false;
   {
     auto lock = D().Lock();
-    if (WindowRecord* w = D().Find(hwnd)) {
-      wasVisible = (w->style & WS_VISIBLE) != 0;
-      w->style &= ~WS_VISIBLE;
-    }
+    if (WindowRecord* w = D().Find(hwnd)) w->style &= ~WS_VISIBLE;
   }
   detail::ForgetInputOf(hwnd);
-  if (wasVisible || D().active == hwnd) detail::ActivateNextAfter(hwnd);
+  detail::ActivateNextAfter(hwnd);
 
   for (HWND h : tree) detail::Send(h, WM_DESTROY, 0, 0);
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) detail::Send(*it, WM_NCDESTROY, 0, 0);
 
   auto lock = D().Lock();
+  // Children made while the tree was being destroyed go with it, without messages.
+  tree.clear();
+  CollectTree(hwnd, tree);
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     WindowRecord* w = D().Find(*it);
     if (!w) continue;
@@ -217,12 +218,14 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     D().windows.erase(*it);
   }
+  for (auto& [handle, w] : D().windows) {
+    if (w->owner && !D().Find(w->owner)) w->owner = nullptr;
+  }
   // Messages still queued for the tree are dropped with it.
   for (auto& [thread, queue] : D().queues) {
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [&](const MSG& m) {
-                                 return std::find(tree.begin(), tree.end(), m.hwnd) != tree.end();
-                               }),
+    queue.erase(std::remove_if(
+                    queue.begin(), queue.end(),
+                    [&](const MSG& m) { return std::find(tree.begin(), tree.end(), m.hwnd) != tree.end(); }),
                 queue.end());
   }
   return TRUE;
@@ -273,17 +276,14 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
   WindowRecord* w = FindOrFail(hwnd);
   if (!w) return nullptr;
   switch (flags) {
-    case GA_PARENT:
-      return w->parent ? w->parent : D().DesktopHandle();
-    case GA_ROOT:
-      return detail::RootOf(hwnd);
+    case GA_PARENT: return w->parent ? w->parent : D().DesktopHandle();
+    case GA_ROOT: return detail::RootOf(hwnd);
     case GA_ROOTOWNER: {
       HWND h = detail::RootOf(hwnd);
       for (WindowRecord* r = D().Find(h); r && r->owner; r = D().Find(h)) h = r->owner;
       return h;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -299,16 +299,11 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
   const auto& list = D().Siblings(*w);
   const auto at = std::find(list.begin(), list.end(), hwnd);
   switch (cmd) {
-    case GW_HWNDFIRST:
-      return list.front();
-    case GW_HWNDLAST:
-      return list.back();
-    case GW_HWNDNEXT:
-      return at + 1 < list.end() ? *(at + 1) : nullptr;
-    case GW_HWNDPREV:
-      return at > list.begin() ? *(at - 1) : nullptr;
-    default:
-      return nullptr;
+    case GW_HWNDFIRST: return list.front();
+    case GW_HWNDLAST: return list.back();
+    case GW_HWNDNEXT: return at + 1 < list.end() ? *(at + 1) : nullptr;
+    case GW_HWNDPREV: return at > list.begin() ? *(at - 1) : nullptr;
+    default: return nullptr;
   }
 }
 
@@ -364,7 +359,8 @@ LONG GetWindowLongW(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLo
 LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
   if (index == GWL_STYLE || index == GWL_EXSTYLE) {
     // Styles are unsigned 32-bit values: keep them from sign-extending.
-    return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(static_cast<DWORD>(value))));
+    return static_cast<LONG>(
+        SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(static_cast<DWORD>(value))));
   }
   return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, value));
 }
@@ -374,23 +370,14 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
   WindowRecord* w = FindOrFail(hwnd);
   if (!w) return 0;
   switch (index) {
-    case GWL_STYLE:
-      return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE:
-      return static_cast<LONG>(w->exStyle);
-    case GWLP_WNDPROC:
-      return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWLP_HINSTANCE:
-      return reinterpret_cast<LONG_PTR>(w->instance);
-    case GWLP_HWNDPARENT:
-      return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
-    case GWLP_ID:
-      return w->id;
-    case GWLP_USERDATA:
-      return w->userData;
-    default:
-      detail::SetError(ERROR_INVALID_PARAMETER);
-      return 0;
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
+    case GWLP_ID: return w->id;
+    case GWLP_USERDATA: return w->userData;
+    default: detail::SetError(ERROR_INVALID_PARAMETER); return 0;
   }
 }
 
@@ -431,9 +418,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
       old = w->userData;
       w->userData = value;
       break;
-    default:
-      detail::SetError(ERROR_INVALID_PARAMETER);
-      return 0;
+    default: detail::SetError(ERROR_INVALID_PARAMETER); return 0;
   }
   return old;
 }

@@ -63,6 +63,7 @@ void Restack(WindowRecord& w, HWND after) {
 BOOL ShowWindow(HWND hwnd, int cmd) {
   bool wasVisible = false;
   bool topLevel = false;
+  bool activatable = false;
   ShowState state = ShowState::kNormal;
   {
     auto lock = D().Lock();
@@ -73,7 +74,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     wasVisible = (w->style & WS_VISIBLE) != 0;
     topLevel = w->parent == nullptr;
-    state = (w->style & WS_MINIMIZE) ? ShowState::kMinimized
+    activatable = !(w->exStyle & WS_EX_NOACTIVATE);
+    state = (w->style & WS_MINIMIZE)   ? ShowState::kMinimized
             : (w->style & WS_MAXIMIZE) ? ShowState::kMaximized
                                        : ShowState::kNormal;
   }
@@ -91,12 +93,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   switch (cmd) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-      detail::ApplyShowState(hwnd, ShowState::kMinimized, false);
-      break;
-    case SW_SHOWMAXIMIZED:
-      detail::ApplyShowState(hwnd, ShowState::kMaximized, false);
-      break;
+    case SW_SHOWMINNOACTIVE: detail::ApplyShowState(hwnd, ShowState::kMinimized, false); break;
+    case SW_SHOWMAXIMIZED: detail::ApplyShowState(hwnd, ShowState::kMaximized, false); break;
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
       if (state != ShowState::kNormal) detail::ApplyShowState(hwnd, ShowState::kNormal, false);
@@ -104,13 +102,12 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_RESTORE:
       if (state != ShowState::kNormal) detail::ApplyShowState(hwnd, ShowState::kNormal, true);
       break;
-    default:
-      break;
+    default: break;
   }
   if (topLevel && IsWindow(hwnd)) {
     if (cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE) {
       detail::ActivateNextAfter(hwnd);
-    } else if (Activates(cmd)) {
+    } else if (Activates(cmd) && activatable) {
       detail::Activate(hwnd, WA_ACTIVE);
     }
   }
@@ -156,8 +153,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
   return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL BringWindowToTop(HWND hwnd) {
-  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 }  // namespace win

@@ -71,6 +71,24 @@ TEST_F(Messages, PostsRaceFreeWhileTheOwnerPumps) {
   EXPECT_EQ(count, 2000);
 }
 
+TEST_F(Messages, APumpDeliversWhatHandlersPostButEnds) {
+  HWND hwnd = Make(WS_POPUP, {0, 0, 10, 10});
+  int chained = 0;
+  handler = [&](HWND h, UINT msg, WPARAM wp, LPARAM, LRESULT&) {
+    if (msg == WM_USER) {
+      ++chained;
+      if (wp > 0) PostMessageW(h, WM_USER, wp - 1, 0);
+    }
+    if (msg == WM_USER + 1) PostMessageW(h, WM_USER + 1, 0, 0);  // for ever
+    return false;
+  };
+  PostMessageW(hwnd, WM_USER, 5, 0);
+  EXPECT_EQ(PumpMessages(), 6);
+  EXPECT_EQ(chained, 6);
+  PostMessageW(hwnd, WM_USER + 1, 0, 0);
+  EXPECT_EQ(PumpMessages(), 1000);
+}
+
 TEST_F(Messages, PeekAndDispatchFollowTheQueue) {
   HWND hwnd = Make(WS_POPUP, {0, 0, 10, 10});
   PostMessageW(hwnd, WM_USER + 1, 0, 0);

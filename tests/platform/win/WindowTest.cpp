@@ -128,6 +128,35 @@ TEST_F(Windows, DesktopChildrenWalkTheTopLevelZOrder) {
   EXPECT_EQ(GetWindow(a, GW_CHILD), child);
 }
 
+TEST_F(Windows, TopmostWindowsStayAboveNewAndRaisedOnes) {
+  HWND pinned = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10}, nullptr, WS_EX_TOPMOST);
+  HWND a = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+  SetActiveWindow(a);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+  SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);
+  EXPECT_TRUE(GetWindowLongW(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), pinned);
+}
+
+TEST_F(Windows, SetParentMovesAChildToAnotherWindow) {
+  HWND first = Make(WS_POPUP, {0, 0, 100, 100});
+  HWND second = Make(WS_POPUP, {200, 200, 300, 300});
+  HWND child = Make(WS_CHILD, {10, 10, 20, 20}, first);
+  EXPECT_EQ(SetParent(child, second), first);
+  EXPECT_EQ(GetParent(child), second);
+  EXPECT_EQ(GetWindow(first, GW_CHILD), nullptr);
+  EXPECT_EQ(GetWindow(second, GW_CHILD), child);
+  RECT r{};
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.left, 210);
+  // A window cannot become a child of its own descendant.
+  EXPECT_EQ(SetParent(second, child), nullptr);
+  EXPECT_EQ(GetParent(child), second);
+}
+
 TEST_F(Windows, OwnedWindowsStayAboveTheirOwner) {
   HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 400});
   HWND tool = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50}, main, WS_EX_TOOLWINDOW);
@@ -202,6 +231,93 @@ TEST_F(Windows, MovingAndSizingSendSizeAndMoveAtOnce) {
   test::ClearMessageLog();
   MoveWindow(hwnd, 5, 6, 40, 30, TRUE);
   EXPECT_EQ(Logged({WM_MOVE, WM_SIZE}), (std::vector<Seen>{{hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(40, 30)}}));
+}
+
+}  // namespace
+
+namespace {
+
+class Showing : public wintest::DesktopTest {};
+
+TEST_F(Showing, ShowCommandsChangeVisibilityAndActivationAsWin32Does) {
+  struct Case {
+    int cmd;
+    bool visible;
+    bool activates;
+  };
+  const Case cases[] = {
+      {SW_SHOW, true, true},          {SW_SHOWNA, true, false},       {SW_SHOWNOACTIVATE, true, false},
+      {SW_SHOWNORMAL, true, true},    {SW_SHOWMAXIMIZED, true, true}, {SW_SHOWMINNOACTIVE, true, false},
+      {SW_HIDE, false, false},
+  };
+  for (const Case& c : cases) {
+    HWND other = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+    HWND hwnd = Make(WS_POPUP, {0, 0, 10, 10});
+    ASSERT_EQ(GetActiveWindow(), other);
+    test::ClearMessageLog();
+    EXPECT_FALSE(ShowWindow(hwnd, c.cmd)) << c.cmd;  // it was hidden
+    EXPECT_EQ(IsWindowVisible(hwnd) != FALSE, c.visible) << c.cmd;
+    EXPECT_EQ(GetActiveWindow() == hwnd, c.activates) << c.cmd;
+    EXPECT_EQ(Logged({WM_SHOWWINDOW}).size(), c.visible ? 1u : 0u) << c.cmd;
+  }
+  HWND hwnd = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+  test::ClearMessageLog();
+  EXPECT_TRUE(ShowWindow(hwnd, SW_SHOWNA));  // already shown: no second WM_SHOWWINDOW
+  EXPECT_TRUE(Logged({WM_SHOWWINDOW}).empty());
+}
+
+TEST_F(Showing, SetWindowPosActivatesUnlessToldNotTo) {
+  HWND a = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+  HWND b = Make(WS_POPUP | WS_VISIBLE, {0, 0, 10, 10});
+  ASSERT_EQ(GetActiveWindow(), b);
+  SetWindowPos(a, HWND_TOP, 1, 1, 5, 5, SWP_NOACTIVATE);
+  EXPECT_EQ(GetActiveWindow(), b);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), a);
+  SetWindowPos(a, nullptr, 2, 2, 5, 5, SWP_NOZORDER);
+  EXPECT_EQ(GetActiveWindow(), a);
+  SetWindowPos(b, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  EXPECT_FALSE(IsWindowVisible(b));
+}
+
+TEST_F(Showing, AChildIsShownOnlyWithItsParentAndHitOnlyInsideIt) {
+  HWND parent = Make(WS_POPUP, {0, 0, 100, 100});
+  HWND child = Make(WS_CHILD | WS_VISIBLE, {50, 50, 150, 150}, parent);
+  Make(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 0, 20, 20}, parent);
+  EXPECT_FALSE(IsWindowVisible(child));
+  ShowWindow(parent, SW_SHOWNA);
+  EXPECT_TRUE(IsWindowVisible(child));
+  EXPECT_EQ(WindowFromPoint({60, 60}), child);
+  EXPECT_EQ(WindowFromPoint({120, 120}), nullptr);  // the part of the child outside its parent
+  EXPECT_EQ(WindowFromPoint({5, 5}), parent);       // disabled children are passed over
+}
+
+TEST_F(Showing, DestroyingTheFocusWindowTakesTheFocusAndRefusesLatePosts) {
+  HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 100, 100});
+  HWND edit = Make(WS_CHILD | WS_VISIBLE, {0, 0, 20, 20}, main);
+  SetFocus(edit);
+  BOOL postedDuringDestroy = TRUE;
+  handler = [&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT&) {
+    if (msg == WM_DESTROY && hwnd == edit) postedDuringDestroy = PostMessageW(edit, WM_USER, 0, 0);
+    return false;
+  };
+  test::ClearMessageLog();
+  DestroyWindow(edit);
+  EXPECT_EQ(Logged({WM_KILLFOCUS}), (std::vector<Seen>{{edit, WM_KILLFOCUS, 0, 0}}));
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_FALSE(postedDuringDestroy);
+  EXPECT_EQ(GetWindow(main, GW_CHILD), nullptr);
+}
+
+TEST_F(Showing, AMinimisedWindowIsNeitherHitNorDrawn) {
+  test::SetMonitors({{{0, 0, 100, 100}, {0, 0, 100, 100}}});
+  HWND hwnd = Make(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  ShowWindow(hwnd, SW_MINIMIZE);
+  EXPECT_TRUE(IsWindowVisible(hwnd));
+  EXPECT_TRUE(IsIconic(hwnd));
+  EXPECT_EQ(WindowFromPoint({50, 50}), nullptr);
+  SurfacePtr image = test::CompositeDesktop();
+  cairo_surface_flush(image.get());
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image.get())), test::kDesktopColor);
 }
 
 }  // namespace

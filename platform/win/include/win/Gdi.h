@@ -10,19 +10,11 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
-constexpr int RGN_AND = 1;
-constexpr int RGN_OR = 2;
-constexpr int RGN_XOR = 3;
-constexpr int RGN_DIFF = 4;
-constexpr int RGN_COPY = 5;
-
 // Regions are sets of rectangles.
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 int OffsetRgn(HRGN region, int dx, int dy);
-int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode);
 int GetRgnBox(HRGN region, LPRECT rect);
 BOOL PtInRegion(HRGN region, int x, int y);
-BOOL EqualRgn(HRGN a, HRGN b);
 // Regions are the only objects; false for anything else, or for a region a window owns.
 BOOL DeleteObject(HGDIOBJ object);
 

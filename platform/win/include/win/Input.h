@@ -26,7 +26,6 @@ HWND GetForegroundWindow();
 // The topmost shown top-level window whose rectangle and region hold the point (layered windows
 // that are also transparent are passed through), then its deepest shown child there.
 HWND WindowFromPoint(POINT point);
-HWND ChildWindowFromPoint(HWND parent, POINT clientPoint);
 
 constexpr int VK_LBUTTON = 0x01;
 constexpr int VK_RBUTTON = 0x02;

@@ -27,17 +27,13 @@ int GetMenuItemCount(HMENU menu);
 // With MF_POPUP, `idNewItem` is the submenu handle. A position past the end appends.
 BOOL InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
-// DeleteMenu destroys a submenu of the item; RemoveMenu keeps it.
+// Destroys the item's submenu too.
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 // Previous check state (MF_CHECKED or MF_UNCHECKED), or (DWORD)-1 when there is no such item.
 DWORD CheckMenuItem(HMENU menu, UINT idCheckItem, UINT check);
 // Previous state (MF_GRAYED / MF_DISABLED bits), or -1 when there is no such item.
 BOOL EnableMenuItem(HMENU menu, UINT idEnableItem, UINT enable);
 // (UINT)-1 for a separator, a submenu or a position past the end.
 UINT GetMenuItemID(HMENU menu, int position);
-HMENU GetSubMenu(HMENU menu, int position);
-int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags);
-UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 
 }  // namespace win

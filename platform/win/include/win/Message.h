@@ -17,14 +17,14 @@ constexpr UINT PM_REMOVE = 0x0001;
 // thread that has an update region. hwnd and the filter range narrow the choice (0, 0 for all).
 BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 LRESULT DispatchMessageW(const MSG* msg);
-BOOL TranslateMessage(const MSG* msg);
 
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Not a Windows call: the pump. Drains the calling thread's posted messages (also those posted
-// while it runs), then sends WM_PAINT once to each shown window of the thread that needs it.
-// Answers the number of messages delivered.
+// Not a Windows call: the pump. Delivers the calling thread's posted messages, then sends WM_PAINT
+// once to each shown window of the thread that needs it, and repeats while messages were posted
+// meanwhile (up to 1000 rounds, so a message that reposts itself cannot hang it). Answers the
+// number of messages delivered.
 int PumpMessages();
 
 }  // namespace win

@@ -21,24 +21,25 @@ struct MonitorConfig {
 // pixels at the bottom.
 void SetMonitors(const std::vector<MonitorConfig>& monitors);
 
-// Modifier bits of injected input.
+// Modifier bits of injected input. kKeepModifiers leaves the key state as it is.
 constexpr UINT kShift = 0x1;
 constexpr UINT kControl = 0x2;
 constexpr UINT kAlt = 0x4;
+constexpr UINT kKeepModifiers = 0xFFFFFFFF;
 
 enum class MouseButton { kLeft, kRight, kMiddle };
 
 // Injected mouse input, at screen points. The cursor moves there and the modifier keys take the
-// given state; the message goes to the capture holder (foreground thread first), else to the
-// window under the point, in client coordinates (non-client messages with screen coordinates
-// over a frame). A press on an inactive top-level window activates it (WM_MOUSEACTIVATE decides).
-// Each answers the window that received the message, or null.
-HWND InjectMouseMove(POINT screen, UINT modifiers = 0);
-HWND InjectMouseDown(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = 0,
+// given state (unless kKeepModifiers); the message goes to the capture holder (foreground thread first), else
+// to the window under the point, in client coordinates (non-client messages with screen coordinates over a
+// frame). A press on an inactive top-level window activates it (WM_MOUSEACTIVATE decides). Each answers the
+// window that received the message, or null.
+HWND InjectMouseMove(POINT screen, UINT modifiers = kKeepModifiers);
+HWND InjectMouseDown(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = kKeepModifiers,
                      bool doubleClick = false);
-HWND InjectMouseUp(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = 0);
+HWND InjectMouseUp(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = kKeepModifiers);
 // Press and release.
-HWND InjectClick(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = 0);
+HWND InjectClick(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = kKeepModifiers);
 
 // Keys go to the focus window, else to the active window. Modifier keys change the key state.
 // WM_SYSKEYDOWN / WM_SYSKEYUP while Alt is down or for VK_MENU and VK_F10.

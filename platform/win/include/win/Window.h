@@ -63,9 +63,8 @@ int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount);
 
 // WS_CHILD windows need a parent; for any other window `parent` is the owner (its root window is
 // taken when a child is given). lpParam arrives in CREATESTRUCTW::lpCreateParams.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     LPVOID lpParam);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID lpParam);
 // Owned windows go first, then WM_DESTROY to the window and its children (parent first), then
 // WM_NCDESTROY children first; afterwards every handle of the tree is invalid.
 BOOL DestroyWindow(HWND hwnd);

@@ -28,6 +28,7 @@ namespace {
 // Stamps are unique across all managers, so a node that moves to another window never mistakes
 // that window's stamp for its own.
 std::atomic<std::uint64_t> gNextMinimumStamp{1};
+std::atomic<bool> gMinimumSizeCaching{true};
 
 Splitter* AsSplitter(LayoutManagerElement* node) { return dynamic_cast<Splitter*>(node); }
 const Splitter* AsSplitter(const LayoutManagerElement* node) { return dynamic_cast<const Splitter*>(node); }
@@ -82,21 +83,34 @@ void SplitSides(const Splitter* s, RectT<long>& first, RectT<long>& second) {
 
 }  // namespace
 
-// Remembers minimum sizes for the length of the outermost fit.
+// Remembers minimum sizes for the length of the outermost fit or visibility pass. A fit asks for a
+// subtree's minimum only before it places any frame of that subtree, and a visibility pass only
+// before it changes any side flag inside that subtree, so within one of them a remembered size is
+// the one the plain computation would give. Nodes remember against their own manager: the nodes
+// of a preview keep the window's, so both are entered.
 class LayoutManager::MinimumSizeScope {
  public:
-  explicit MinimumSizeScope(LayoutManager* manager) : mManager(manager) {
-    if (mManager->mMinimumScopeDepth++ == 0) mManager->mMinimumScopeStamp = gNextMinimumStamp++;
+  MinimumSizeScope(const LayoutManager* manager, const LayoutManager* nodesManager) {
+    if (!gMinimumSizeCaching) return;
+    mManagers[0] = const_cast<LayoutManager*>(manager);
+    if (nodesManager != manager) mManagers[1] = const_cast<LayoutManager*>(nodesManager);
+    for (LayoutManager* m : mManagers) {
+      if (m != nullptr && m->mMinimumScopeDepth++ == 0) m->mMinimumScopeStamp = gNextMinimumStamp++;
+    }
   }
   ~MinimumSizeScope() {
-    if (--mManager->mMinimumScopeDepth == 0) mManager->mMinimumScopeStamp = 0;
+    for (LayoutManager* m : mManagers) {
+      if (m != nullptr && --m->mMinimumScopeDepth == 0) m->mMinimumScopeStamp = 0;
+    }
   }
   MinimumSizeScope(const MinimumSizeScope&) = delete;
   MinimumSizeScope& operator=(const MinimumSizeScope&) = delete;
 
  private:
-  LayoutManager* mManager;
+  LayoutManager* mManagers[2] = {nullptr, nullptr};
 };
+
+void LayoutManager::SetMinimumSizeCaching(bool enabled) { gMinimumSizeCaching = enabled; }
 
 // ---------------------------------------------------------------------------------------------
 // Construction and plain queries
@@ -253,6 +267,7 @@ void LayoutManager::ReLayout(bool refit, bool updateVisibility, bool keepPreviou
 }
 
 bool LayoutManager::UpdateVisibility(LayoutManagerElement* node, bool clear) {
+  MinimumSizeScope scope(this, ManagerOf(node));
   if (auto* f = dynamic_cast<Frame*>(node)) {
     if (clear) {
       f->ClearConstraintSize();
@@ -280,7 +295,7 @@ void LayoutManager::PlaceFrame(const RectT<long>& rect, Frame* frame) {
 void LayoutManager::FitNodeToRect(LayoutManagerElement* node, RectT<long> rect, RectT<long> outer, bool refit,
                                   bool preferLeftOrTop, bool keepPrevious, PointT<long>* sizeDelta) {
   if (node == nullptr || !ManagerOf(node)->LayoutEnabled()) return;
-  MinimumSizeScope scope(this);
+  MinimumSizeScope scope(this, ManagerOf(node));
   if (auto* f = dynamic_cast<Frame*>(node)) {
     PlaceFrame(rect, f);
   } else if (Splitter* s = AsSplitter(node)) {
@@ -464,6 +479,7 @@ void LayoutManager::LayoutSplitterChild(Splitter* s, LayoutManagerElement* child
 
 void LayoutManager::LayoutSplitterChildren(Splitter* s, bool refit, bool keepLeftOrTop, bool keepRightOrBottom,
                                            PointT<long>* sizeDelta) {
+  if (!LayoutEnabled()) return;
   PointT<long> first = *sizeDelta;
   LayoutSplitterChild(s, s->GetLeftOrTop(), refit, true, false, keepLeftOrTop, false, &first);
   PointT<long> second = *sizeDelta;
@@ -579,6 +595,10 @@ Splitter* LayoutManager::FindMajorSplitter(Splitter* splitter) const {
 
 void LayoutManager::MajorizeSplitter(Splitter* s) {
   UpdateVisibility(mRoot, false);
+  // While a frame is maximised the other frames are hidden and their lines cannot be kept where
+  // they are; fitting the rotated subtree would also put the maximised frame back into its cell.
+  // Nothing drags then, so the tree stays as it is.
+  if (mMaximizedFrame != nullptr) return;
   Splitter* major = FindMajorSplitter(s);
   if (major == s) return;
   LayoutManagerElement* stop = major->GetParent();
@@ -846,7 +866,7 @@ std::vector<Splitter*> LayoutManager::FindSplittersContainingPoint(long x, long 
   std::vector<Splitter*> found;
   if (mMaximizedFrame != nullptr) return found;
   // Every minimum size asked below is asked for the same state of the tree.
-  MinimumSizeScope scope(const_cast<LayoutManager*>(this));
+  MinimumSizeScope scope(this, this);
   constexpr long kExact = 1L << 22;  // float keeps whole pixels exact below this
   Walk(GetRoot(), [&](LayoutManagerElement* n) {
     Splitter* s = AsSplitter(n);
@@ -920,8 +940,14 @@ Frame* LayoutManager::FindPreviewFrame(PreviewSplitter* preview, const Frame* re
   return nullptr;
 }
 
+PreviewSplitter* LayoutManager::CloneTree() const {
+  // Cloning reads every splitter's placement and changes nothing.
+  MinimumSizeScope scope(this, this);
+  return new PreviewSplitter(*mRoot);
+}
+
 RectT<long> LayoutManager::PreviewAddFrame(Frame* relativeTo, InsertionType side, Frame* newFrame) {
-  auto* clone = new PreviewSplitter(*mRoot);
+  PreviewSplitter* clone = CloneTree();
   Frame* target = FindPreviewFrame(clone, relativeTo);
   ProxyMgrHostInterface host;
   std::unique_ptr<LayoutManager> preview(new LayoutManager(this, &host, clone, mContainingRect));
@@ -935,7 +961,7 @@ RectT<long> LayoutManager::PreviewAddFrame(Frame* relativeTo, InsertionType side
 }
 
 RectT<long> LayoutManager::PreviewRemoveFrame(Frame* frame, Frame* other) const {
-  auto* clone = new PreviewSplitter(*mRoot);
+  PreviewSplitter* clone = CloneTree();
   ProxyMgrHostInterface host;
   std::unique_ptr<LayoutManager> preview(new LayoutManager(this, &host, clone, mContainingRect));
   Frame* f = FindPreviewFrame(clone, frame);

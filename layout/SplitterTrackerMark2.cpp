@@ -144,7 +144,8 @@ void SplitterTrackerMark2::GatherSnapPoints(DragRecord& record) {
 }
 
 void SplitterTrackerMark2::Track(const PointT<long>& point) {
-  if (point == mLastPoint) return;
+  // Like every layout operation, a step does nothing while layout is disabled, not even repaint.
+  if (point == mLastPoint || !mManager->LayoutEnabled()) return;
   for (DragRecord& record : mRecords) {
     mManager->UpdateVisibility(record.splitter, false);
     record.splitter->SetConstrained(true);

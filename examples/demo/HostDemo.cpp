@@ -1,4 +1,4 @@
-#include "HostDemo.h"
+#include "examples/demo/HostDemo.h"
 
 #include <cstdio>
 #include <memory>

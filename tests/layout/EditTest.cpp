@@ -342,6 +342,26 @@ TEST_F(EditFixture, MajorizeRotatesTheSplitterUpAndKeepsEveryRectangle) {
   EXPECT_EQ(a.host.placements, placements);
 }
 
+// Rotating and fitting while a frame is maximised would squeeze that frame back into its cell and
+// lose the hidden frames' lines; the tree stays as it is.
+TEST_F(EditFixture, MajorizeWhileMaximisedChangesNothing) {
+  TestFrame& a = rig.Add();
+  TestFrame& b = rig.Add();
+  TestFrame& c = rig.Add();
+  Splitter* inner = Split(manager, true, &b.frame, &c.frame);
+  Install(manager, Split(manager, true, &a.frame, inner));
+  manager.Layout(kWindow, false, true, false);
+  manager.SetMaximizedFrame(&c.frame);
+  manager.MajorizeSplitter(inner);
+  EXPECT_EQ(inner->GetParent(), manager.GetRoot());
+  EXPECT_EQ(c.Rect(), kWindow);
+  manager.SetMaximizedFrame(nullptr);
+  EXPECT_EQ(a.Rect(), RectT<long>(0, 0, 400, 600));
+  EXPECT_EQ(b.Rect(), RectT<long>(400, 0, 200, 600));
+  EXPECT_EQ(c.Rect(), RectT<long>(600, 0, 200, 600));
+  manager.AssertStructureOK();
+}
+
 TEST_F(EditFixture, MajorSplitterSearchPassesThroughHalfHiddenSplitters) {
   TestFrame& a = rig.Add();
   TestFrame& b = rig.Add();

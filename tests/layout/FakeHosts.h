@@ -4,12 +4,21 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <kivworkspace/workspace/Frame.h>
 #include <kivworkspace/workspace/FrameZones.h>
 #include <kivworkspace/workspace/LayoutManager.h>
 #include <kivworkspace/workspace/LayoutManagerHostInterface.h>
+
+namespace kivcore::geom {
+// Readable failures.
+inline void PrintTo(const PointT<long>& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const RectT<long>& r, std::ostream* os) {
+  *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+}  // namespace kivcore::geom
 
 namespace layouttest {
 
@@ -84,7 +93,9 @@ class FakeFrameHost : public kivworkspace::workspace::FrameHostInterface {
   }
   PointT<long> GetMinimumSize() override {
     if (mCalls) ++mCalls->getMinimumSize;
-    return minimum;
+    if (!minimumFollowsEdges) return minimum;
+    // As a tabbed frame: its edge strips add to the panel's minimum.
+    return PointT<long>(minimum.x + zones.EdgeSize(0) + zones.EdgeSize(2), minimum.y + zones.EdgeSize(1) + zones.EdgeSize(3));
   }
   void GetSnapSizes(std::vector<PointT<long>>& sizes) const override {
     if (mCalls) ++mCalls->getSnapSizes;
@@ -118,6 +129,7 @@ class FakeFrameHost : public kivworkspace::workspace::FrameHostInterface {
   }
 
   PointT<long> minimum;
+  bool minimumFollowsEdges = false;
   std::vector<PointT<long>> snaps;
   bool shown = true;
   FrameZones zones;

@@ -135,6 +135,11 @@ class LayoutManager : private boost::noncopyable {
   kivcore::geom::RectT<long> PreviewAddFrame(Frame* relativeTo, InsertionType side, Frame* newFrame);
   kivcore::geom::RectT<long> PreviewRemoveFrame(Frame* frame, Frame* other) const;
 
+  // A fit remembers each node's minimum size for its own length (see FitNodeToRect); tests turn
+  // this off to compare with the plain computation. Process-wide; on by default.
+  static void SetMinimumSizeCaching(bool enabled);
+  static void ResetMinimumSizeCaching() { SetMinimumSizeCaching(true); }
+
   // Diagnostics.
   void DumpToGraphvis(std::ostream& os);
   // In builds with assertions: aborts with a message when the tree's links disagree.
@@ -160,6 +165,7 @@ class LayoutManager : private boost::noncopyable {
   void DoFindAdjacentSnapPoints(Splitter* dragged, Splitter* start, bool vertical, long from, long to,
                                 const std::vector<Splitter*>& excluded, std::vector<SnapPoint*>& out) const;
   static Frame* FindPreviewFrame(PreviewSplitter* preview, const Frame* realFrame);
+  PreviewSplitter* CloneTree() const;
   void DumpNodeToGraphvis(std::ostream& os, const LayoutManagerElement* node);
   bool AssertStructureOKRecursive(const LayoutManagerElement* node, const LayoutManagerElement* parent,
                                   std::vector<const LayoutManagerElement*>& seen, std::ostream& problems) const;

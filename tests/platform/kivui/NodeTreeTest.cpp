@@ -79,6 +79,22 @@ TEST_F(NodeTreeTest, ChildrenKeepOrderAndLife) {
   EXPECT_FALSE(root->ChildRemove(a.get()) && root->ChildRemove(a.get())) << "a second removal finds nothing";
 }
 
+TEST_F(NodeTreeTest, RequestRemoveRemovesUnlessTheContainerRefuses) {
+  struct Keeper : Recorder {
+    using Recorder::Recorder;
+    bool ChildRequestRemove(const boost::intrusive_ptr<UI_Node>&) override { return false; }
+  };
+  auto plain = Make(&log, "plain");
+  boost::intrusive_ptr<Keeper> keeper(new Keeper(&log, "keeper"));
+  auto a = Make(&log, "a"), b = Make(&log, "b");
+  plain->ChildPushBack(a);
+  keeper->ChildPushBack(b);
+  EXPECT_TRUE(plain->ChildRequestRemove(a));
+  EXPECT_EQ(plain->ChildSize(), 0u);
+  EXPECT_FALSE(keeper->ChildRequestRemove(b));
+  EXPECT_EQ(keeper->ChildSize(), 1u);
+}
+
 TEST_F(NodeTreeTest, MovingToAnotherParentAndRefusingCycles) {
   auto p1 = Make(&log, "p1"), p2 = Make(&log, "p2"), child = Make(&log, "child");
   p1->ChildPushBack(child);
@@ -176,8 +192,11 @@ TEST_F(NodeTreeTest, FocusChangesTellBothChainsOnce) {
   log.clear();
   left->UI_LoseKeyboardFocus();
   EXPECT_EQ(log, std::vector<std::string>{}) << "left does not hold the focus";
-  right->ChildRemove(r1);
+  log.clear();
+  root->ChildRemove(right);
   EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "the focus leaves a removed subtree";
+  EXPECT_EQ(log, (std::vector<std::string>{"r1 lost", "right lost", "root lost"}))
+      << "told while the subtree still hung in the tree";
 }
 
 TEST_F(NodeTreeTest, GroupedFocusChangesAreDeferredAndCoalesced) {

@@ -7,6 +7,7 @@
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/ModifierKeys.h>
 #include <kivui/utility/OS_MonitorInfo.h>
+#include <kivui/utility/OS_ResourceManager.h>
 #include <kivui/utility/WindowUtils.h>
 
 #include "platform/kivui/DesktopToolkitFixture.h"
@@ -116,6 +117,8 @@ TEST_F(OSWindowTest, CreatedWindowMapsBackAndFollowsThePlatformGeometry) {
     EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(1, 2, 3, 4)));
   }
   EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(300, 300, 200, 200)));
+  w->UI_Move(PointT<long>(5, 6));
+  EXPECT_EQ(w->UI_GetGlobalStructureRect(), (RectT<long>(5, 6, 200, 200))) << "a window moves its outer corner";
   w->UI_SetLocalRect(RectT<long>(40, 60, 120, 80));
   ClientToScreen(hwnd, &(origin = POINT{0, 0}));
   EXPECT_EQ(origin.x, 40);
@@ -366,6 +369,17 @@ TEST_F(OSWindowTest, MonitorInfoReadsTheDesktopsMonitors) {
   EXPECT_EQ(info.GetMonitorCount(), 1);
 }
 
+TEST_F(OSWindowTest, InitializeGivesTheToolkitAResourceManagerOverTheApplication) {
+  const auto app = reinterpret_cast<HINSTANCE>(0x5000);
+  OS_Window::UI_Initialize(app);
+  auto* r = dynamic_cast<kivui::utility::OS_ResourceManager*>(UI_NodeManager::Get()->GetResourceManager());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetModule(), app);
+  EXPECT_EQ(OS_Window::GetAppInstance(), app);
+  OS_Window::UI_Initialize(nullptr);
+  EXPECT_EQ(UI_NodeManager::Get()->GetResourceManager(), r) << "an existing resource manager stays";
+}
+
 TEST_F(OSWindowTest, ModifierKeysComeFromTheDesktop) {
   struct Case {
     UINT injected;
@@ -378,4 +392,89 @@ TEST_F(OSWindowTest, ModifierKeysComeFromTheDesktop) {
   }
   test::SetModifiers(0);
   EXPECT_EQ(kivui::utility::LocalToGlobal(nullptr, PointT<long>(1, 2)), (PointT<long>(1, 2)));
+}
+
+namespace {
+
+// Paints red while the mouse is over it, grey otherwise.
+struct HoverView : UI_SubView {
+  void UI_Draw(kivui::skervin::Skervin* s) override {
+    s->GetSurface()->FillRect(UI_GetLocalRectF(false), UI_IsMouseOver() ? kRed : ColorRGBA(0.5f, 0.5f, 0.5f));
+  }
+  bool UI_InvalidateOnMouseOverChange() override { return true; }
+};
+
+}  // namespace
+
+TEST_F(OSWindowTest, HoverRepaintsUnlessMouseOverUpdatesAreSuspended) {
+  auto w = MakeWindow("w", {0, 0, 200, 100});
+  boost::intrusive_ptr<HoverView> hover(new HoverView);
+  hover->UI_SetLocalRectF({10, 10, 50, 50});
+  hover->UI_Show(true);
+  w->ChildPushBack(hover);
+  kivui::ui::UI_RunPendingEvents();
+  const HWND hwnd = w->GetPlatformWindow(false);
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFF808080u);
+  {
+    UI_NodeManager::SuspendMouseOverUpdates suspended(UI_NodeManager::Get());
+    test::InjectMouseMove(POINT{20, 20});
+    EXPECT_EQ(kivui::ui::UI_RunPendingEvents(), 0) << "nothing to repaint";
+  }
+  test::InjectMouseMove(POINT{21, 20});
+  kivui::ui::UI_RunPendingEvents();
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFFFF0000u);
+  test::InjectMouseMove(POINT{150, 20});
+  kivui::ui::UI_RunPendingEvents();
+  EXPECT_EQ(WindowPixel(hwnd, 20, 20), 0xFF808080u);
+}
+
+TEST_F(OSWindowTest, AGroupThatRestoresGivesALostFocusBackInsideAWindow) {
+  auto w = MakeWindow("w", {0, 0, 200, 100});
+  auto a = AddView(w.get(), "a", {0, 0, 10, 10});
+  UI_NodeManager* m = UI_NodeManager::Get();
+  for (const bool restore : {true, false}) {
+    a->UI_GainKeyboardFocus();
+    {
+      UI_NodeManager::GroupingFocusChanges group(m, restore);
+      w->ChildRemove(a);
+      EXPECT_EQ(m->GetKeyboardFocusLeaf(), nullptr);
+      w->ChildPushBack(a);
+    }
+    EXPECT_EQ(a->UI_HasKeyboardFocus(true), restore);
+  }
+}
+
+TEST_F(OSWindowTest, TimersFireFromTheEventLoop) {
+  kivcore::utility::Clock::UseManualTime();
+  struct Ticker : UI_SubView {
+    bool UI_DoTimerNotify(long) override { return ++ticks > 0; }
+    int ticks = 0;
+  };
+  boost::intrusive_ptr<Ticker> t(new Ticker);
+  t->UI_InstallTimer(0.5f, UI_NodeManager::Get()->GetUniqueTimerID());
+  kivcore::utility::Clock::Advance(0.6);
+  EXPECT_EQ(kivui::ui::UI_RunPendingEvents(), 1);
+  EXPECT_EQ(t->ticks, 1);
+}
+
+TEST_F(OSWindowTest, DispatchDrawFromRootFillsTheBackgroundUnderTheChildren) {
+  struct Panel : UI_SubView {
+    void UI_Draw(kivui::skervin::Skervin* s) override { UI_DispatchDrawFromRoot(s, kBlue, drawChildren); }
+    bool drawChildren = true;
+  };
+  auto w = MakeWindow("w", {0, 0, 100, 100});
+  boost::intrusive_ptr<Panel> panel(new Panel);
+  panel->UI_SetLocalRectF({10, 10, 50, 50});
+  panel->UI_Show(true);
+  w->ChildPushBack(panel);
+  AddView(panel.get(), "child", {0, 0, 10, 10}, kRed);
+  const HWND hwnd = w->GetPlatformWindow(false);
+  for (const bool children : {true, false}) {
+    panel->drawChildren = children;
+    w->UI_Invalidate();
+    w->UI_UpdateNow();
+    EXPECT_EQ(WindowPixel(hwnd, 12, 12), children ? 0xFFFF0000u : 0xFF0000FFu);
+    EXPECT_EQ(WindowPixel(hwnd, 40, 40), 0xFF0000FFu);
+    EXPECT_EQ(WindowPixel(hwnd, 70, 70), 0u) << "the background stays inside the panel";
+  }
 }

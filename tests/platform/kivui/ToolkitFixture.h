@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <kivcore/utility/Time.h>
-#include <kivui/ui/PopupMenu.h>
-#include <kivui/ui/Theme.h>
-#include <kivui/utility/ResourceManager.h>
+#include <kivui/ui/ToolkitReset.h>
 #include <kivui/ui/UI_NodeManager.h>
 
 namespace kivtest {
@@ -17,10 +15,7 @@ class ToolkitTest : public ::testing::Test {
   void TearDown() override { ResetToolkit(); }
 
   static void ResetToolkit() {
-    kivui::ui::UI_NodeManager::Reset();
-    kivui::ui::Theme::Reset();
-    kivui::ui::ResetPopupMenus();
-    kivui::utility::SetDisplayedCursor(kivui::utility::kCursorArrow);
+    kivui::ui::ResetToolkit();
     kivcore::utility::Clock::Reset();
   }
 };

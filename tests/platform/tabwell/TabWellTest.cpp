@@ -16,6 +16,7 @@
 #include <kivui/skervin/Skervin.h>
 #include <kivui/ui/MouseEvent.h>
 #include <kivui/ui/Theme.h>
+#include <kivui/ui/UI_NodeManager.h>
 
 namespace {
 
@@ -462,6 +463,30 @@ TEST_F(TabWellDrawTest, FrontTabOpensIntoTheOutlineAndBackTabsSitOnIt) {
   EXPECT_TRUE(inked(1, 298));
 }
 
+TEST_F(TabWellDrawTest, OutlineTakesTheFocusColourWhileItsHolderHasTheFocus) {
+  // The well's holder (a frame) has the focus while its focus leaf lies inside it.
+  const boost::intrusive_ptr<ui::UI_Container> holder(new ui::UI_Container());
+  const boost::intrusive_ptr<ui::UI_Node> panel(new ui::UI_Node());
+  holder->ChildPushBack(well);
+  holder->ChildPushBack(panel);
+  AddTabs({"Front"});
+  well->SetFrontmost(0);
+  const RectT<float> front = TabRect(0);
+  const float bottom = float(well->GetTabWellHeight(400));
+
+  ui::UI_NodeManager::Get()->SetKeyboardFocus(panel.get());
+  Draw();
+  ExpectColor(Pixel(front.x + 0.5f, front.y + 8), 290);
+  ExpectColor(Pixel(front.Right() + 50, bottom - 1), 290);
+
+  ui::UI_NodeManager::Get()->SetKeyboardFocus(nullptr);
+  Draw();
+  ExpectColor(Pixel(front.x + 0.5f, front.y + 8), 284);
+  ExpectColor(Pixel(front.Right() + 50, bottom - 1), 284);
+  holder->DeleteChildren();
+  ui::UI_NodeManager::Reset();
+}
+
 TEST_F(TabWellDrawTest, ThemeColoursAreReadAtEachPaint) {
   AddTabs({"Front"});
   well->SetFrontmost(0);
@@ -481,9 +506,12 @@ TEST_F(TabWellDrawTest, OverflowDrawsTheScrollbarStripAndClipsTheTabs) {
   ASSERT_FALSE(strip.IsEmpty());
   ExpectColor(Pixel(strip.x + 1, strip.y + strip.height / 2), 298);  // the track, scrolled to the end
   ExpectColor(Pixel(strip.Right() - 2, strip.y + strip.height / 2), 282);  // the thumb
-  // The flyout's area is not painted over by tabs running under it.
+  // Scrolled back to the start, the tabs run on under the flyout, which they must not paint over.
+  well->SetFrontmost(0);
+  Draw();
   const RectT<float> flyout = well->GetFlyout()->UI_GetLocalRectF(true);
-  ExpectColor(Pixel(flyout.x + 1, flyout.y + 2), 293);
+  ASSERT_GT(TabRect(4).Right(), flyout.Right());
+  ExpectColor(Pixel(flyout.x + 1, flyout.y + 8), 293);
 }
 
 TEST(TablessDraggerTest, LeftPressReportsADragOfTabZero) {

@@ -19,7 +19,7 @@ constexpr float kScrollbarHeight = 6.0f;  // the strip above the tabs while they
 constexpr float kTabTop = 3.0f;           // tabs start this far below the top of the row
 constexpr float kTabGap = 2.0f;
 constexpr float kFlyoutWidth = 26.0f;
-constexpr float kDefaultMargin = 2.0f;
+constexpr float kDefaultMargin = 0.0f;  // the first tab lines up with the outline below it
 constexpr float kStrokeSize = 2.0f;
 
 // Theme colours.
@@ -186,10 +186,10 @@ void UI_TabWell::SetTabMargin(float margin) {
 
 void UI_TabWell::RestoreDefaultMargin() { SetTabMargin(kDefaultMargin); }
 
-void UI_TabWell::UI_SetLocalRectF(const RectT<float>& rect) {
-  const RectT<float> before = UI_GetLocalRectF(false);
-  ui::UI_Container::UI_SetLocalRectF(rect);
-  if (UI_GetLocalRectF(false) != before) Relayout();
+// The overflow, the scroll and the flyout's place all follow the width.
+void UI_TabWell::UI_SizeChanged(const RectT<float>& localRect) {
+  ui::UI_Container::UI_SizeChanged(localRect);
+  Relayout();
 }
 
 void UI_TabWell::ScrollFrontIntoView() {

@@ -97,6 +97,8 @@ void OS_Window::UI_Initialize(win::HINSTANCE appInstance) {
 
 win::HINSTANCE OS_Window::GetAppInstance() { return gAppInstance; }
 
+void OS_Window::ResetAppInstance() { gAppInstance = nullptr; }
+
 bool OS_Window::UI_CreateWindow(const kivcore::UTF16String& className, win::HWND parent, const RectT<long>& rect,
                                 win::DWORD style, win::DWORD exStyle) {
   if (mHwnd) return false;
@@ -273,6 +275,16 @@ void OS_Window::UI_SetLocalRectF(const RectT<float>& rect) {
     return;
   }
   PlacePlatformWindow(rect);
+}
+
+void OS_Window::UI_Move(const PointT<long>& topLeft) {
+  if (!mHwnd) {
+    UI_Window::UI_Move(topLeft);
+    return;
+  }
+  win::SetWindowPos(mHwnd, nullptr, int(topLeft.x), int(topLeft.y), 0, 0,
+                    win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+  SyncFromPlatform();
 }
 
 void OS_Window::UI_SetParent(UI_Container* parent) {

@@ -68,6 +68,16 @@ void Theme::NotifyThemeChanged() {
 
 ColorRGBA GetColor(long index) { return Theme::Get()->GetColor(index); }
 
+kivcore::UTF8String GetFontName(int) { return "DejaVu Sans"; }
+
+float GetFontSize(int kind) {
+  switch (kind) {
+    case 1: return 9.0f;
+    case 2: return 13.0f;
+    default: return 11.0f;
+  }
+}
+
 void InstallThemeChangedFunction(const boost::shared_ptr<boost::function<void()>>& f) {
   // Functions emptied by their owners are dropped here, so the list does not grow without end.
   std::vector<boost::shared_ptr<boost::function<void()>>> kept;

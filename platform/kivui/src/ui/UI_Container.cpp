@@ -6,8 +6,13 @@
 namespace kivui::ui {
 
 UI_Container::~UI_Container() {
-  // Children that others still hold must not point back at a dead container.
-  for (auto& child : mChildren) child->UI_SetParent(nullptr);
+  // Children that others still hold must not point back at a dead container, nor keep the focus.
+  UI_NodeManager* m = UI_NodeManager::Peek();
+  const ChildList children = mChildren;
+  for (auto& child : children) {
+    child->UI_SetParent(nullptr);
+    if (m) m->SubtreeLeaving(child.get());
+  }
 }
 
 boost::intrusive_ptr<UI_Node> UI_Container::ChildGet(unsigned long index) const {
@@ -66,9 +71,12 @@ bool UI_Container::ChildRemove(const boost::intrusive_ptr<UI_Node>& child) {
     const RectT<long> r = child->UI_GetLocalRect(true);
     UI_Invalidate(&r);
   }
-  mChildren.erase(mChildren.begin() + index);
+  if (UI_NodeManager* m = UI_NodeManager::Peek()) m->SubtreeLeaving(child.get());
+  // The focus change above may have changed the children.
+  const long at = ChildFind(child.get());
+  if (at < 0) return true;
+  mChildren.erase(mChildren.begin() + at);
   child->UI_SetParent(nullptr);
-  if (UI_NodeManager* m = UI_NodeManager::Peek()) m->SubtreeRemoved(child.get());
   ChildRemoved(child.get());
   return true;
 }

@@ -79,16 +79,18 @@ void UI_Node::StoreLocalRect(const RectT<float>& rect) { mRect = rect; }
 void UI_Node::UI_SetLocalRectF(const RectT<float>& rect) {
   if (rect == mRect) return;
   const bool resized = rect.width != mRect.width || rect.height != mRect.height;
-  if (UI_Node* p = UI_GetParent()) {
+  UI_Node* p = UI_GetParent();
+  if (p) {
     const RectT<long> old = UI_GetLocalRect(true);
     p->UI_Invalidate(&old);
   }
   mRect = rect;
-  if (resized) {
-    UI_SizeChanged(UI_GetLocalRectF(false));
-  } else {
-    UI_Invalidate(nullptr);
+  // Both the uncovered and the newly covered area repaint, whatever UI_SizeChanged does.
+  if (p) {
+    const RectT<long> now = UI_GetLocalRect(true);
+    p->UI_Invalidate(&now);
   }
+  if (resized) UI_SizeChanged(UI_GetLocalRectF(false));
 }
 
 void UI_Node::UI_Move(const PointT<long>& topLeftInParent) {
@@ -98,7 +100,7 @@ void UI_Node::UI_Move(const PointT<long>& topLeftInParent) {
   UI_SetLocalRectF(r);
 }
 
-void UI_Node::UI_SizeChanged(const RectT<float>&) { UI_Invalidate(nullptr); }
+void UI_Node::UI_SizeChanged(const RectT<float>&) {}
 
 kivcore::geom::ScaleMatrixT<float> UI_Node::UI_GetSelfToParentMatrix() const {
   return kivcore::geom::ScaleMatrixT<float>(mRect.x, mRect.y, 1, 1);

@@ -4,6 +4,7 @@
 
 #include <kivui/ui/OS_Window.h>
 #include <win/Input.h>
+#include <win/Message.h>
 
 namespace kivui::ui {
 namespace {
@@ -17,7 +18,7 @@ OS_Time Later(OS_Time t, double seconds) {
 }
 
 // The node and its ancestors, the node first.
-std::vector<boost::intrusive_ptr<UI_Node>> Chain(UI_Node* node) {
+std::vector<boost::intrusive_ptr<UI_Node>> ChainOf(UI_Node* node) {
   std::vector<boost::intrusive_ptr<UI_Node>> chain;
   for (UI_Node* n = node; n; n = n->UI_GetParent()) chain.emplace_back(n);
   return chain;
@@ -60,16 +61,14 @@ skervin::SupplierInterface* UI_NodeManager::GetDefaultSupplier() {
 
 void UI_NodeManager::SetKeyboardFocus(UI_Node* node) {
   if (node == mFocusLeaf.get()) return;
-  boost::intrusive_ptr<UI_Node> old = mFocusLeaf;
-  mPreviousFocus = old;
+  const Chain oldChain = ChainOf(mFocusLeaf.get());
+  mPreviousFocus = mFocusLeaf;
   mFocusLeaf = node;
-  if (mGroupDepth == 0) TellFocusChange(old.get(), node);
+  if (mGroupDepth == 0) TellFocusChange(oldChain, ChainOf(node));
 }
 
-void UI_NodeManager::TellFocusChange(UI_Node* oldLeaf, UI_Node* newLeaf) {
-  if (oldLeaf == newLeaf) return;
-  const auto oldChain = Chain(oldLeaf);
-  const auto newChain = Chain(newLeaf);
+void UI_NodeManager::TellFocusChange(const Chain& oldChain, const Chain& newChain) {
+  if (oldChain.empty() ? newChain.empty() : (!newChain.empty() && oldChain.front() == newChain.front())) return;
   ++mTellingFocus;
   struct Guard {
     int& count;
@@ -87,6 +86,7 @@ UI_NodeManager::GroupingFocusChanges::GroupingFocusChanges(UI_NodeManager* manag
     : mManager(manager) {
   if (mManager->mGroupDepth++ == 0) {
     mManager->mGroupStartLeaf = mManager->mFocusLeaf;
+    mManager->mGroupStartChain = ChainOf(mManager->mFocusLeaf.get());
     mManager->mGroupRestores = false;
   }
   if (restoreLostFocus) mManager->mGroupRestores = true;
@@ -96,11 +96,13 @@ UI_NodeManager::GroupingFocusChanges::~GroupingFocusChanges() {
   if (--mManager->mGroupDepth > 0) return;
   boost::intrusive_ptr<UI_Node> start;
   start.swap(mManager->mGroupStartLeaf);
+  Chain startChain;
+  startChain.swap(mManager->mGroupStartChain);
   if (mManager->mGroupRestores && !mManager->mFocusLeaf && start && start->UI_IsShown() &&
       start->UI_AreAllParentsVisible() && start->UI_GetOSWindow()) {
     mManager->mFocusLeaf = start;
   }
-  mManager->TellFocusChange(start.get(), mManager->mFocusLeaf.get());
+  mManager->TellFocusChange(startChain, ChainOf(mManager->mFocusLeaf.get()));
 }
 
 // Mouse-over
@@ -113,8 +115,8 @@ UI_NodeManager::SuspendMouseOverUpdates::~SuspendMouseOverUpdates() { --mManager
 
 void UI_NodeManager::UpdateMouseOver(UI_Node* node) {
   if (AreMouseOverUpdatesSuspended() || node == mMouseOver.get()) return;
-  const auto oldChain = Chain(mMouseOver.get());
-  const auto newChain = Chain(node);
+  const auto oldChain = ChainOf(mMouseOver.get());
+  const auto newChain = ChainOf(node);
   mMouseOver = node;
   for (const auto& n : oldChain) {
     if (!Contains(newChain, n.get()) && n->UI_InvalidateOnMouseOverChange()) n->UI_Invalidate(nullptr);
@@ -242,11 +244,16 @@ void UI_NodeManager::CallUserResize(bool begin, UI_Node* node, bool osSizing) {
 
 void UI_NodeManager::NodeDestroyed(const UI_Node* node) { RemoveTimers(node); }
 
-void UI_NodeManager::SubtreeRemoved(const UI_Node* root) {
+void UI_NodeManager::SubtreeLeaving(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
   // A node that left its tree is no focus to give back, and must not be kept alive as one.
   if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
   if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
+}
+
+int UI_RunPendingEvents() {
+  const int messages = win::PumpMessages();
+  return messages + UI_NodeManager::Get()->ProcessTimers();
 }
 
 }  // namespace kivui::ui

@@ -13,6 +13,7 @@ enum TabItemAction {
   kTabActionClose = 2,          // a press on a tab's close box
   kTabActionMultiPane = 3,      // a press on a tab's multi-pane button
   kTabActionFlyoutMenu = 4,     // a press on the flyout's arrow: the front tab's menu
+                                // (5 is not reported)
   kTabActionShow = 6,           // the tab became the front tab
   kTabActionHide = 7,           // the tab stopped being the front tab
   kTabActionToggleLock = 8,     // a press on a tab's lock button

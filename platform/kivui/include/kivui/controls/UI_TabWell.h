@@ -1,6 +1,7 @@
 #pragma once
 // A strip of tabs. Each tab's width follows its name; when the tabs do not fit, the strip scrolls
-// to keep the front tab in view and grows a scrollbar strip below them. Everything the user does
+// to keep the front tab in view and grows a scrollbar strip above them (a press on the strip
+// scrolls there), so that the tabs always sit on the outline at the well's bottom edge. Everything the user does
 // with a tab (press, close box, buttons, flyout, menus) and every change of the front tab is
 // reported through one action callback.
 //
@@ -28,10 +29,13 @@ class UI_TabWell : public ui::UI_Container {
   void SetActionCallback(TabItemActionCallback callback);
 
   // Tabs. Indices name existing tabs; others are ignored, except that AddTab past the end
-  // appends, as the container of the tabs' panels does. A dragable tab reports a press as kTabActionSelectAndDrag, any other as kTabActionSelect.
+  // appends, as the container of the tabs' panels does. A dragable tab reports a press as
+  // kTabActionSelectAndDrag, any other as kTabActionSelect.
   UI_TabItem* AddTab(unsigned long index, const kivcore::UTF16String& name, bool closeBox, bool dragable);
+  // Removing the front tab first reports it hidden and leaves no front tab.
   void RemoveTab(unsigned long index);
-  // The tab ends up at `to`; the front stays on the same tab, so moving the front tab keeps it in front.
+  // The tab ends up at `to`. The front stays on the same tab, so moving the front tab keeps it
+  // in front; nothing is reported.
   void MoveTab(unsigned long from, unsigned long to);
   void UpdateTabName(unsigned long index, const kivcore::UTF16String& name);
   void SetMultitab(unsigned long index, bool multitab);
@@ -72,7 +76,7 @@ class UI_TabWell : public ui::UI_Container {
   bool UI_SupportsSkervin() const override { return true; }
   void UI_Draw(skervin::Skervin* skervin) override;
   bool UI_DoMouseEvent(ui::UI_Node* target, const ui::MouseEvent& event) override;
-  void UI_SetLocalRectF(const kivcore::geom::RectT<float>& rect) override;
+  void UI_SizeChanged(const kivcore::geom::RectT<float>& localRect) override;
 
  private:
   // Where a point in the well's coordinates falls.

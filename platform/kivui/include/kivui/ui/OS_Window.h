@@ -30,6 +30,7 @@ class OS_Window : public UI_Window {
   // resource manager yet, gives it one over the application's module.
   static void UI_Initialize(win::HINSTANCE appInstance);
   static win::HINSTANCE GetAppInstance();
+  static void ResetAppInstance();
 
   // Creates the platform window (an empty class name takes the toolkit's own class). `parent` is
   // the parent of a WS_CHILD window, else the owner. The rectangle is the outer rectangle, in
@@ -87,6 +88,9 @@ class OS_Window : public UI_Window {
   void UI_Show(bool show) override;
   void UI_SetOpacity(float opacity) override;
   void UI_SetLocalRectF(const RectT<float>& rect) override;
+  // The outer top-left corner: on the screen for a top-level window, in the parent's client
+  // coordinates for a child window.
+  void UI_Move(const PointT<long>& topLeft) override;
   void UI_Invalidate(const RectT<long>* rect = nullptr) override;
   void UI_NodeChanged(int change) override;
 

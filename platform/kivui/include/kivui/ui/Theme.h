@@ -6,6 +6,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <kivcore/utility/Strings.h>
 #include <kivui/skervin/ColorRGBA.h>
 
 namespace kivui::ui {
@@ -37,6 +38,9 @@ class Theme {
 };
 
 skervin::ColorRGBA GetColor(long index);
+// The font of a kind of text: 0 ordinary, 1 small, 2 large.
+kivcore::UTF8String GetFontName(int kind);
+float GetFontSize(int kind);
 // The toolkit keeps a shared reference to the function; whoever empties it stops the calls.
 void InstallThemeChangedFunction(const boost::shared_ptr<boost::function<void()>>& f);
 

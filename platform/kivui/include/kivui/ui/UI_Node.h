@@ -95,8 +95,9 @@ class UI_Node : public kivcore::utility::RefCountedObject {
   // Places the node in its parent's coordinates; UI_SizeChanged follows a change of size.
   virtual void UI_SetLocalRectF(const RectT<float>& rect);
   void UI_SetLocalRect(const RectT<long>& rect) { UI_SetLocalRectF(RectT<float>(rect)); }
-  void UI_Move(const PointT<long>& topLeftInParent);
-  // After a change of size, with the new local rectangle. By default the node is invalidated.
+  // Moves the node's top-left corner; an OS window moves its outer rectangle there.
+  virtual void UI_Move(const PointT<long>& topLeftInParent);
+  // After a change of size, with the new local rectangle (the node is already invalidated).
   virtual void UI_SizeChanged(const RectT<float>& localRect);
   kivcore::geom::ScaleMatrixT<float> UI_GetSelfToParentMatrix() const;
 

@@ -127,8 +127,9 @@ class UI_NodeManager : private boost::noncopyable {
 
   // A node is going away: forget it everywhere.
   void NodeDestroyed(const UI_Node* node);
-  // A subtree left its tree: the focus and the mouse-over leave it.
-  void SubtreeRemoved(const UI_Node* root);
+  // A subtree is about to leave its tree (it is still in place): the focus and the mouse-over
+  // leave it.
+  void SubtreeLeaving(const UI_Node* root);
 
  private:
   struct Timer {
@@ -139,7 +140,10 @@ class UI_NodeManager : private boost::noncopyable {
   };
 
   UI_NodeManager() = default;
-  void TellFocusChange(UI_Node* oldLeaf, UI_Node* newLeaf);
+  using Chain = std::vector<boost::intrusive_ptr<UI_Node>>;
+  // Tells every node in one chain and not the other; chains are taken while the tree still
+  // holds them, so that a node removed with the focus still tells its old ancestors.
+  void TellFocusChange(const Chain& oldChain, const Chain& newChain);
   void CallUserResize(bool begin, UI_Node* node, bool osSizing);
 
   boost::intrusive_ptr<UI_Node> mFocusLeaf;
@@ -147,6 +151,7 @@ class UI_NodeManager : private boost::noncopyable {
   int mGroupDepth = 0;
   int mTellingFocus = 0;
   boost::intrusive_ptr<UI_Node> mGroupStartLeaf;
+  Chain mGroupStartChain;
   bool mGroupRestores = false;
 
   int mMouseOverSuspensions = 0;
@@ -169,5 +174,9 @@ class UI_NodeManager : private boost::noncopyable {
   kivcore::utility::ScopedPtr<utility::ResourceManager> mResources;
   kivcore::utility::ScopedPtr<skervin::SupplierInterface> mSupplier;
 };
+
+// What the host's event loop does once round: delivers the posted messages, paints what was marked
+// and fires the timers that are due. Answers how many messages and timers it delivered.
+int UI_RunPendingEvents();
 
 }  // namespace kivui::ui

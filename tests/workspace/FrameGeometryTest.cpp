@@ -19,18 +19,29 @@ class MovePanel : public TestPanel {
   int moves = 0;
 };
 
+// Counts the repaints asked of the whole frame.
+class CountingFrame : public WorkspaceFrame {
+ public:
+  using WorkspaceFrame::WorkspaceFrame;
+  void UI_Invalidate(const RectT<long>* rect = nullptr) override {
+    wholeInvalidations += rect == nullptr;
+    WorkspaceFrame::UI_Invalidate(rect);
+  }
+  int wholeInvalidations = 0;
+};
+
 class FrameGeometryTest : public WorkspaceFixture {
  protected:
   void SetUp() override {
     WorkspaceFixture::SetUp();
     Register("A");
-    mFrame = Main()->CreateWorkspaceFrame();
+    mFrame = new CountingFrame(Main(), RectT<long>(0, 0, 1, 1));
     mPanel = new MovePanel(mWorkspace.get(), mFrame.get(), "A");
     mFrame->AddTab(boost::intrusive_ptr<TabPanel>(mPanel));
   }
   FrameZones Zones(const RectT<long>& r) const { return Main()->GetLayoutManager()->ConstructFrameZones(r); }
 
-  boost::intrusive_ptr<WorkspaceFrame> mFrame;
+  boost::intrusive_ptr<CountingFrame> mFrame;
   MovePanel* mPanel = nullptr;
 };
 
@@ -38,7 +49,6 @@ TEST_F(FrameGeometryTest, SetSizeAndPosActsOnlyOnWhatChanged) {
   Main()->GetLayoutManager()->SetContainingRect(RectT<long>(0, 0, 1000, 700));
   const FrameZones base = Zones(RectT<long>(100, 50, 400, 300));
   mFrame->SetSizeAndPos(base);
-  const RectT<long> placed = mPanel->UI_GetLocalRect(true);
 
   struct Case {
     const char* what;
@@ -58,14 +68,15 @@ TEST_F(FrameGeometryTest, SetSizeAndPosActsOnlyOnWhatChanged) {
     mFrame->SetSizeAndPos(base);
     mPanel->moves = 0;
     mPanel->UI_SetLocalRect(RectT<long>(0, 0, 1, 1));  // a re-placement puts it back
+    mFrame->wholeInvalidations = 0;
     mFrame->SetSizeAndPos(c.zones);
+    EXPECT_EQ(mFrame->wholeInvalidations, c.moved || c.replaced ? 1 : 0) << c.what;
     EXPECT_EQ(mFrame->UI_GetLocalRect(true), c.zones[5]) << c.what;
     EXPECT_EQ(mFrame->GetFrameZoneRect(5), RectT<long>(0, 0, c.zones[5].width, c.zones[5].height)) << c.what;
     EXPECT_EQ(mPanel->moves, c.moved ? 1 : 0) << c.what;
     EXPECT_EQ(mPanel->UI_GetLocalRect(true) != RectT<long>(0, 0, 1, 1), c.replaced) << c.what;
     EXPECT_EQ(mFrame->GetFrameRect().width, c.zones[4].width) << c.what;
   }
-  (void)placed;
 }
 
 TEST_F(FrameGeometryTest, ZonesAreStoredRelativeToTheFrame) {

@@ -386,6 +386,67 @@ TEST_F(WorkspaceTest, RemovingAWindowWhoseTabsCloseItFromWithinRemovesItOnce) {
   EXPECT_NE(Main()->GetRootFrame(), nullptr);
 }
 
+// Watches the record flag around every window removal.
+class FlagWatchingWorkspace : public Workspace {
+ public:
+  bool ChildRequestRemove(const boost::intrusive_ptr<kivui::ui::UI_Node>& node) override {
+    const bool result = Workspace::ChildRequestRemove(node);
+    flagAfter.push_back(GetKeepRemovedWindowData());
+    return result;
+  }
+  std::vector<bool> flagAfter;
+};
+
+class NestedRemovalTest : public WorkspaceFixture {
+ protected:
+  Workspace* MakeWorkspace() override { return new FlagWatchingWorkspace(); }
+};
+
+TEST_F(NestedRemovalTest, ANestedRemovalGivesTheRecordFlagBackAsItFoundIt) {
+  Register("A");
+  Register("O", Policy{false, true, false});
+  mWorkspace->NewTabInFocused("A");
+  TopLevelWindow* floating = Floating(RectT<long>(300, 200, 400, 300));
+  floating->CreateRootFrame("O", true, false);
+  auto* ws = static_cast<FlagWatchingWorkspace*>(mWorkspace.get());
+  // Closing the obliterating panel removes the window from within the outer removal.
+  mWorkspace->RemoveWindow(floating, false);
+  ASSERT_EQ(ws->flagAfter.size(), 2u);
+  EXPECT_FALSE(ws->flagAfter[0]) << "inner removal";
+  EXPECT_FALSE(ws->flagAfter[1]) << "the outer removal still does not record";
+  EXPECT_EQ(mWorkspace->ChildSize(), 1u);
+}
+
+// A host whose focus hook fails.
+class ThrowingFocusWorkspace : public Workspace {
+ public:
+  bool fail = true;
+
+ private:
+  void OnTabPanelGainedFocus(TabPanel*) override {
+    if (fail) throw std::runtime_error("host failure");
+  }
+};
+
+class ThrowingFocusTest : public WorkspaceFixture {
+ protected:
+  Workspace* MakeWorkspace() override { return new ThrowingFocusWorkspace(); }
+};
+
+TEST_F(ThrowingFocusTest, AnErrorDuringAFocusChangeDoesNotLeaveTheGuardStuck) {
+  auto* ws = static_cast<ThrowingFocusWorkspace*>(mWorkspace.get());
+  Register("A");
+  ws->fail = false;
+  mWorkspace->NewTabInFocused("A");
+  mWorkspace->NewTabInFocused("A");
+  WorkspaceFrame* root = Main()->GetRootFrame();
+  ws->fail = true;
+  EXPECT_THROW(mWorkspace->SetFocusedTabPanel(root->GetTabPanel(0)), std::runtime_error);
+  ws->fail = false;
+  mWorkspace->SetFocusedTabPanel(root->GetTabPanel(1));
+  EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), root->GetTabPanel(1));
+}
+
 TEST_F(WorkspaceTest, AFrameThatRefusesToCloseLeavesTheWindowWhole) {
   Register("O", Policy{false, true, false});
   Register("Stay");

@@ -153,6 +153,8 @@ class Workspace : public OS_Workspace {
   void HandleUserResize(bool begin, kivui::ui::UI_Node* node, bool flag);
   // Makes the tracker the active one: stored first, then the previous one is deleted.
   void AcquireTracker(Tracker* tracker);
+  // Whether a floating window removed now is recorded for reanimation.
+  bool GetKeepRemovedWindowData() const { return mKeepRemovedWindowData; }
 
  private:
   virtual void OnTopLevelWindowActivated(TopLevelWindow*) {}

@@ -1,6 +1,7 @@
 // The workspace as a host drives it: creators, counters, focus, closing tabs and windows.
 #include <kivcore/config/Error.h>
 #include <kivui/ui/MouseEvent.h>
+#include <kivui/ui/Theme.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/utility/OS_ResourceManager.h>
 #include <kivworkspace/config/Module.h>
@@ -547,6 +548,99 @@ TEST_F(WorkspaceTest, RemoveTabPanelsClosesEveryPanelAndHidesFloatingWindows) {
   }
   mWorkspace->DestroyTabPanels();
   EXPECT_EQ(TestPanel::sLive, 0);
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// A host that hears of user resizes and splitter drags.
+class ResizeWorkspace : public Workspace {
+ public:
+  std::vector<std::string> heard;
+  void NotifySplitterDragBegin(TopLevelWindow*) override { heard.push_back("drag begin"); }
+  void NotifySplitterDragEnd(TopLevelWindow*) override { heard.push_back("drag end"); }
+  void NotifyTopLevelUserResizeBegin(TopLevelWindow* w, bool) override {
+    heard.push_back(w ? "resize begin" : "resize begin, no window");
+  }
+  void NotifyTopLevelUserResizeEnd(TopLevelWindow*, bool) override { heard.push_back("resize end"); }
+};
+
+class ToolkitCallbackTest : public WorkspaceFixture {
+ protected:
+  Workspace* MakeWorkspace() override { return new ResizeWorkspace(); }
+};
+
+TEST_F(ToolkitCallbackTest, SplitterDragScopeTellsTheHostAndTheToolkit) {
+  auto* ws = static_cast<ResizeWorkspace*>(mWorkspace.get());
+  {
+    Workspace::NotifySplitterDragBeginAndEnd scope(ws, Main());
+    EXPECT_EQ(kivui::ui::UI_NodeManager::Get()->GetUserResizingCount(), 1);
+  }
+  EXPECT_EQ(kivui::ui::UI_NodeManager::Get()->GetUserResizingCount(), 0);
+  const std::vector<std::string> expected{"resize begin", "drag begin", "drag end", "resize end"};
+  EXPECT_EQ(ws->heard, expected);
+}
+
+TEST_F(ToolkitCallbackTest, ThemeChangesRepaintTheWindowsAndStopWithTheWorkspace) {
+  Register("A");
+  mWorkspace->NewTabInFocused("A");
+  kivui::ui::Theme::Get()->NotifyThemeChanged();
+  mWorkspace->DestroyTabPanels();
+  mWorkspace.reset();
+  // The toolkit still holds the functions; they are empty now and call nothing.
+  kivui::ui::Theme::Get()->NotifyThemeChanged();
+  {
+    kivui::ui::UI_NodeManager::NotifyUserResizing resizing(kivui::ui::UI_NodeManager::Get(), nullptr);
+  }
+  SUCCEED();
+}
+
+TEST_F(WorkspaceTest, PanelStampsMoveOnlyForShownFrontPanelsInFrames) {
+  Register("A");
+  mWorkspace->NewTabInFocused("A");
+  mWorkspace->NewTabInFocused("A");
+  WorkspaceFrame* root = Main()->GetRootFrame();
+  TabPanel* behind = root->GetTabPanel(0);
+  const unsigned long stamp = behind->GetTimeStamp();
+  behind->UI_Show(true);
+  EXPECT_EQ(behind->GetTimeStamp(), stamp) << "not the front tab";
+
+  boost::intrusive_ptr<TabPanel> detached = root->DetachTabPanel(0);
+  const unsigned long kept = detached->GetTimeStamp();
+  detached->Touch();
+  EXPECT_EQ(detached->GetTimeStamp(), kept) << "no frame, no touch";
+  EXPECT_FALSE(detached->IsFrontmost());
+
+  root->GetTabWell()->SetFrontmost(-1);
+  EXPECT_FALSE(root->GetTabPanel(0)->IsFrontmost()) << "no valid front tab";
+}
+
+// Counts what the frame is told of lock changes.
+class LockablePanel : public TestPanel {
+ public:
+  using TestPanel::TestPanel;
+  bool IsLockable() const override { return true; }
+};
+
+TEST_F(WorkspaceTest, SettingTheSameLockTellsNobody) {
+  Register("A");
+  mWorkspace->NewTabInFocused("A");
+  WorkspaceFrame* root = Main()->GetRootFrame();
+  boost::intrusive_ptr<TabPanel> panel(new LockablePanel(mWorkspace.get(), root, "A"));
+  root->AddTab(panel);
+  kivui::controls::UI_TabItem* item = root->GetTabWell()->GetTabItem(1);
+  EXPECT_TRUE(item->IsLockable());
+  panel->SetLocked(true);
+  EXPECT_TRUE(item->IsLocked());
+  root->GetTabWell()->SetLocked(1, false);  // the tab well drifts; only a change of the panel resyncs it
+  panel->SetLocked(true);
+  EXPECT_FALSE(item->IsLocked());
+  panel->ToggleLock();
+  panel->ToggleLock();
+  EXPECT_TRUE(item->IsLocked());
 }
 
 }  // namespace

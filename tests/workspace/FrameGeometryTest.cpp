@@ -1,6 +1,8 @@
 // Frame geometry: placement from the layout, size conversions and the painted borders.
+#include <kivcore/config/Error.h>
 #include <kivui/skervin/Bitmap.h>
 #include <kivui/skervin/Handles.h>
+#include <kivui/ui/MouseEvent.h>
 #include <kivui/ui/Theme.h>
 
 #include "workspace/WorkspaceHarness.h"
@@ -170,6 +172,44 @@ TEST_F(FrameGeometryTest, BordersPaintTheFocusOutlineAroundThePanel) {
     EXPECT_TRUE(Near(kivui::skervin::ReadPixel(raw, whole.width / 2, whole.height - 1), background)) << focused;
     EXPECT_TRUE(Near(kivui::skervin::ReadPixel(raw, whole.width / 2, 0), background)) << "top strip, " << focused;
   }
+}
+
+TEST_F(FrameGeometryTest, AFrameBelongsOnlyToTopLevelWindows) {
+  boost::intrusive_ptr<kivui::ui::UI_Container> stranger(new kivui::ui::UI_Container());
+  try {
+    mFrame->UI_SetParent(stranger.get());
+    ADD_FAILURE() << "no error raised";
+  } catch (const kivcore::config::Error& e) {
+    EXPECT_EQ(e.Group(), 105u);
+    EXPECT_EQ(e.Code(), 21);
+  }
+  EXPECT_EQ(mFrame->GetTopLevelWindow(), Main()) << "the window field keeps its value";
+  mFrame->UI_SetParent(nullptr);
+  EXPECT_EQ(mFrame->GetTopLevelWindow(), nullptr);
+}
+
+TEST_F(FrameGeometryTest, NearestVisibleSiblingAcrossTheParentSplitter) {
+  boost::intrusive_ptr<WorkspaceFrame> left = Main()->CreateRootFrame("A", true, false);
+  boost::intrusive_ptr<WorkspaceFrame> right = Main()->AddTabbedFrame(left.get(), "A", LayoutManager::kInsertRight);
+  DropZone::DropType side = DropZone::kCenter;
+  EXPECT_EQ(left->GetNearestVisibleSibling(side), right.get());
+  EXPECT_EQ(side, DropZone::kRight);
+  EXPECT_EQ(right->GetNearestVisibleSibling(side), left.get());
+  EXPECT_EQ(side, DropZone::kLeft);
+
+  // Two shown frames on the other side: no single neighbour.
+  Main()->AddTabbedFrame(right.get(), "A", LayoutManager::kInsertBottom);
+  EXPECT_EQ(left->GetNearestVisibleSibling(side), nullptr);
+
+  EXPECT_EQ(mFrame->GetNearestVisibleSibling(side), nullptr) << "not in a layout";
+  EXPECT_EQ(side, DropZone::kNone);
+}
+
+TEST_F(FrameGeometryTest, MouseEventsForChildrenLeaveTheTrackerAlone) {
+  const kivui::ui::MouseEvent up(kivui::ui::MouseEvent::kButtonUp, kivui::ui::MouseEvent::kLeftButton, 1,
+                                 PointT<float>(1, 1), PointT<float>(1, 1), 0);
+  EXPECT_FALSE(mFrame->UI_DoMouseEvent(mFrame->GetTabWell(), up));
+  EXPECT_FALSE(mFrame->UI_DoMouseEvent(mFrame.get(), up)) << "no tracker";
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ void Workspace::RemoveWindow(TopLevelWindow* window, bool keepData) {
 
 bool Workspace::ChildRequestRemove(const boost::intrusive_ptr<UI_Node>& node) {
   boost::intrusive_ptr<TopLevelWindow> window(dynamic_cast<TopLevelWindow*>(node.get()));
-  if (!window || window->IsMain()) return true;
+  if (!window) return UI_Container::ChildRequestRemove(node);
+  if (window->IsMain()) return true;
   // Ask every frame before anything changes: a refusal leaves the window whole and unrecorded.
   for (size_t i = 0; i < window->ChildSize(); ++i) {
     auto* frame = dynamic_cast<WorkspaceFrame*>(window->ChildGet(i).get());

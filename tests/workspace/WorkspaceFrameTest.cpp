@@ -214,5 +214,27 @@ TEST_F(WorkspaceFrameTest, PanelNamesAndLocksReachTheTabWell) {
   EXPECT_FALSE(frame->GetTabWell()->GetTabItem(1)->IsLocked());
 }
 
+win::POINT Centre(const kivui::ui::UI_Node* node, const RectT<float>& local) {
+  const RectT<float> g = node->UI_LocalToGlobalF(local);
+  return win::POINT{static_cast<win::LONG>(g.x + g.width / 2), static_cast<win::LONG>(g.y + g.height / 2)};
+}
+
+TEST_F(WorkspaceFrameTest, ClickingATabBringsItForwardAndItsCloseBoxClosesIt) {
+  WorkspaceFrame* frame = Frame({"A", "B", "C"});
+  kivui::controls::UI_TabItem* first = frame->GetTabWell()->GetTabItem(0);
+  win::test::InjectClick(Centre(first, first->GetNameRect()));
+  EXPECT_EQ(frame->GetFrontTabIndex(), 0u);
+  EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), frame->GetTabPanel(0));
+  EXPECT_TRUE(frame->GetTabPanel(0)->UI_IsShown());
+  EXPECT_FALSE(frame->GetTabPanel(2)->UI_IsShown()) << "the old front tab's panel was hidden";
+
+  kivui::controls::UI_TabItem* second = frame->GetTabWell()->GetTabItem(1);
+  ASSERT_TRUE(second->HasCloseBox());
+  win::test::InjectClick(Centre(second, second->GetCloseBoxRect()));
+  EXPECT_EQ(Tabs(frame), "AC");
+  ASSERT_EQ(frame->GetRemovedTabs().size(), 1u) << "closed under the type's policy: a record";
+  EXPECT_EQ(frame->GetRemovedTabs()[0].first, "B");
+}
+
 }  // namespace
 }  // namespace wstest

@@ -412,8 +412,9 @@ bool TopLevelWindow::ReanimateFrame(const UTF8String& tabType) {
   if (!proxy) return false;
   boost::intrusive_ptr<WorkspaceFrame> frame;
   if (proxy->IsTied()) {
-    auto it = std::find_if(mHiddenFrames.begin(), mHiddenFrames.end(),
-                           [&](const boost::intrusive_ptr<WorkspaceFrame>& f) { return proxy->IsProxyFor(f->GetLMFrame()); });
+    auto it =
+        std::find_if(mHiddenFrames.begin(), mHiddenFrames.end(),
+                     [&](const boost::intrusive_ptr<WorkspaceFrame>& f) { return proxy->IsProxyFor(f->GetLMFrame()); });
     if (it == mHiddenFrames.end()) return false;
     frame = *it;
     mHiddenFrames.erase(it);

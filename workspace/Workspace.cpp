@@ -68,9 +68,8 @@ Workspace::Workspace(bool splitterSnapping)
   mDrawSupplier.reset(kivui::skervin::NewOSSupplier());
   kivui::ui::InstallThemeChangedFunction(
       mThemeChanged->AddFunction(boost::bind(&Workspace::InvalidateTopLevelWindows, this)));
-  UI_NodeManager::Get()->InstallUserResizeFunction(mUserResize->AddFunction(
-      boost::bind(&Workspace::HandleUserResize, this, boost::placeholders::_1, boost::placeholders::_2,
-                  boost::placeholders::_3)));
+  UI_NodeManager::Get()->InstallUserResizeFunction(mUserResize->AddFunction(boost::bind(
+      &Workspace::HandleUserResize, this, boost::placeholders::_1, boost::placeholders::_2, boost::placeholders::_3)));
 }
 
 Workspace::~Workspace() {
@@ -253,7 +252,6 @@ void Workspace::ReleaseTracker(bool cancel) {
 
 // ---- tabs and frames -----------------------------------------------------------------------
 
-
 void Workspace::NewTabInFocused(const UTF8String& tabType) {
   if (TabPanel* focused = GetFocusedTabPanel()) {
     if (auto* frame = dynamic_cast<WorkspaceFrame*>(focused->GetFrame())) {
@@ -363,8 +361,8 @@ void Workspace::ClearRemovedWindowData() { mRemovedWindows.clear(); }
 
 kivui::utility::ResourceManager& Workspace::GetResourceManager() const {
   if (!mResourceManager) {
-    kivcore::config::ThrowError(1, "$$$/kiv/utility/Error/ResourceUtils/UnableToAccessResource=Unable to access resource.",
-                                105, 20, true);
+    kivcore::config::ThrowError(
+        1, "$$$/kiv/utility/Error/ResourceUtils/UnableToAccessResource=Unable to access resource.", 105, 20, true);
   }
   return *mResourceManager;
 }

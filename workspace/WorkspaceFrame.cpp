@@ -433,8 +433,8 @@ WorkspaceFrame* WorkspaceFrame::GetNearestVisibleSibling(DropZone::DropType& sid
   Frame* found = RecurseFindFirstVisibleFrame(parent, parent->GetLeftOrTop() == GetLMFrame(), side);
   if (!found) return nullptr;
   unsigned long count = 0;
-  LayoutManagerElement* counted = (side == DropZone::kTop || side == DropZone::kLeft) ? parent->GetRightOrBottom()
-                                                                                      : parent->GetLeftOrTop();
+  LayoutManagerElement* counted =
+      (side == DropZone::kTop || side == DropZone::kLeft) ? parent->GetRightOrBottom() : parent->GetLeftOrTop();
   if (auto* sub = dynamic_cast<Splitter*>(counted)) RecurseCountVisibleFrames(sub, count);
   if (count >= 2) return nullptr;
   TopLevelWindow* window = GetTopLevelWindow();
@@ -474,8 +474,8 @@ bool WorkspaceFrame::CanReanimateTab(const PanelPtr& panel) const {
 }
 
 void WorkspaceFrame::ReanimateTab(const UTF8String& tabType) {
-  auto record = std::find_if(mRemovedTabs.begin(), mRemovedTabs.end(),
-                             [&](const TabData& d) { return d.first == tabType; });
+  auto record =
+      std::find_if(mRemovedTabs.begin(), mRemovedTabs.end(), [&](const TabData& d) { return d.first == tabType; });
   const std::ptrdiff_t at = record - mRemovedTabs.begin();
   TabPanel* panel = AddTab(tabType);
   if (!panel || record == mRemovedTabs.end()) return;

@@ -1,8 +1,8 @@
 #include <kivworkspace/workspace/WorkspaceFrameBase.h>
 
-#include <kivui/utility/DynamicCast.h>
 #include <kivui/controls/UI_TabWell.h>
 #include <kivui/ui/Theme.h>
+#include <kivui/utility/DynamicCast.h>
 #include <kivworkspace/workspace/TopLevelWindow.h>
 #include <kivworkspace/workspace/Workspace.h>
 #include <kivworkspace/workspace/WorkspaceFrame.h>

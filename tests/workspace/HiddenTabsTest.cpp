@@ -107,7 +107,8 @@ TEST_F(HiddenTabsTest, DetachingHiddenTabsKeepsThemAndDestroyingDeletesThem) {
   EXPECT_EQ(TestPanel::sLive, 3);
   mFrame->DetachHiddenTabs();
   EXPECT_EQ(mFrame->GetHiddenTabs().size(), 2u);
-  for (auto it = mFrame->HiddenTabsBegin(); it != mFrame->HiddenTabsEnd(); ++it) EXPECT_EQ((*it)->UI_GetParentNode(), nullptr);
+  for (auto it = mFrame->HiddenTabsBegin(); it != mFrame->HiddenTabsEnd(); ++it)
+    EXPECT_EQ((*it)->UI_GetParentNode(), nullptr);
   mFrame->DestroyHiddenTabs();
   EXPECT_FALSE(mFrame->HasHiddenTabs());
   EXPECT_EQ(TestPanel::sLive, 1);
@@ -118,7 +119,8 @@ TEST_F(HiddenTabsTest, AnEmptiedFrameWithRecordsLeavesAPlaceholder) {
   ASSERT_TRUE(mWorkspace->RemoveTab(side.get(), 0L, true, true));
   EXPECT_EQ(Main()->GetFrameCount(), 1u);
   EXPECT_TRUE(Main()->GetLayoutManager()->HasAnyReanimatableFrames());
-  EXPECT_EQ(mFrame->GetTabContentRect().height, Main()->UI_GetLocalRect(false).height) << "the placeholder takes no room";
+  EXPECT_EQ(mFrame->GetTabContentRect().height, Main()->UI_GetLocalRect(false).height)
+      << "the placeholder takes no room";
 
   boost::intrusive_ptr<WorkspaceFrame> gone = Main()->AddTabbedFrame(mFrame, "B", LayoutManager::kInsertBottom);
   ASSERT_TRUE(mWorkspace->RemoveTab(gone.get(), 0L, false, true));

@@ -34,8 +34,9 @@ TEST_F(PlacementTest, SavedPlacementRoundTripsThroughNormalMaximisedAndMinimised
     int show;
     int expectedShow;
   };
-  for (const Case& c : {Case{win::SW_SHOWNORMAL, win::SW_SHOWNORMAL}, Case{win::SW_SHOWMAXIMIZED, win::SW_SHOWMAXIMIZED},
-                        Case{win::SW_SHOWMINIMIZED, win::SW_SHOWNORMAL}}) {
+  for (const Case& c :
+       {Case{win::SW_SHOWNORMAL, win::SW_SHOWNORMAL}, Case{win::SW_SHOWMAXIMIZED, win::SW_SHOWMAXIMIZED},
+        Case{win::SW_SHOWMINIMIZED, win::SW_SHOWNORMAL}}) {
     win::ShowWindow(mHostWindow, c.show);
     PropList list;
     Main()->SaveWindowStateData(list);
@@ -72,8 +73,14 @@ TEST_F(PlacementTest, MalformedPlacementIsRejectedAsAWhole) {
   const Case cases[] = {
       {"no ShowCmd", [](PropList& l) { l.RemoveValue("ShowCmd"); }},
       {"ShowCmd of another type", [](PropList& l) { l.SetValue("ShowCmd", "3"); }},
-      {"NormalPos with 3", [](PropList& l) { l.SetValue("NormalPos", PropList::LongList{1, 2, 3}); }},
-      {"NormalPos with 5", [](PropList& l) { l.SetValue("NormalPos", PropList::LongList{1, 2, 3, 4, 5}); }},
+      {"NormalPos with 3",
+       [](PropList& l) {
+         l.SetValue("NormalPos", PropList::LongList{1, 2, 3});
+       }},
+      {"NormalPos with 5",
+       [](PropList& l) {
+         l.SetValue("NormalPos", PropList::LongList{1, 2, 3, 4, 5});
+       }},
       {"MinPos with 1", [](PropList& l) { l.SetValue("MinPos", PropList::LongList{1}); }},
       {"no MaxPos", [](PropList& l) { l.RemoveValue("MaxPos"); }},
   };

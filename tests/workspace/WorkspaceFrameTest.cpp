@@ -21,7 +21,8 @@ class WorkspaceFrameTest : public WorkspaceFixture {
   }
   static std::string Tabs(WorkspaceFrame* frame) {
     std::string s;
-    for (unsigned long i = 0; i < frame->GetTabCount(); ++i) s += kivcore::utility::ToStd(frame->GetTabPanel(i)->GetTabType());
+    for (unsigned long i = 0; i < frame->GetTabCount(); ++i)
+      s += kivcore::utility::ToStd(frame->GetTabPanel(i)->GetTabType());
     return s;
   }
 };
@@ -35,12 +36,11 @@ TEST_F(WorkspaceFrameTest, DetachingKeepsTheFrontIndex) {
     const char* frontTab;
   };
   const Case cases[] = {
-      {2, 0, "BCD", 2, "D"},  // before the front: the tab after the old front comes forward
-      {2, 2, "ABD", 2, "D"},  // the front itself: the one that followed it
-      {2, 3, "ABC", 2, "C"},  // after the front: unchanged
-      {3, 3, "ABC", 2, "C"},  // the last, in front: the one before it
-      {0, 3, "ABC", 0, "A"},
-      {-1, 1, "ACD", -1, ""},  // no front stays no front
+      {2, 0, "BCD", 2, "D"},                          // before the front: the tab after the old front comes forward
+      {2, 2, "ABD", 2, "D"},                          // the front itself: the one that followed it
+      {2, 3, "ABC", 2, "C"},                          // after the front: unchanged
+      {3, 3, "ABC", 2, "C"},                          // the last, in front: the one before it
+      {0, 3, "ABC", 0, "A"}, {-1, 1, "ACD", -1, ""},  // no front stays no front
   };
   for (const Case& c : cases) {
     WorkspaceFrame* frame = Frame({"A", "B", "C", "D"});
@@ -85,8 +85,7 @@ TEST_F(WorkspaceFrameTest, InsertingAtTheStartMakesTheNewTabTheFront) {
   EXPECT_EQ(Tabs(frame), "CAB");
   EXPECT_EQ(frame->GetFrontTabPanel(), panel.get());
   EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), panel.get());
-  EXPECT_EQ(panel->UI_LocalToGlobal(panel->UI_GetLocalRect(false)),
-            frame->UI_LocalToGlobal(frame->GetTabPanelRect()));
+  EXPECT_EQ(panel->UI_LocalToGlobal(panel->UI_GetLocalRect(false)), frame->UI_LocalToGlobal(frame->GetTabPanelRect()));
 
   // In an interim window the new tab is not focused.
   boost::intrusive_ptr<TopLevelWindow> interim = mWorkspace->AddTopLevelWindow(true, nullptr);

@@ -116,7 +116,9 @@ TEST_F(WorkspaceTest, TearDownFindsNoCreatorThatIsAlreadyDeleted) {
 class ProbeTracker : public Tracker {
  public:
   ProbeTracker(Workspace* workspace, bool* mainAliveAtEnd) : Tracker(workspace, 0x01), mAlive(mainAliveAtEnd) {}
-  ~ProbeTracker() override { *mAlive = GetMainWindow()->GetLayoutManager() != nullptr && GetMainWindow()->UI_GetParentNode(); }
+  ~ProbeTracker() override {
+    *mAlive = GetMainWindow()->GetLayoutManager() != nullptr && GetMainWindow()->UI_GetParentNode();
+  }
   void DoMouseMove(const PointT<long>&, const kivui::ui::KeyboardEvent*) override {}
 
  private:
@@ -253,7 +255,8 @@ TEST_F(WorkspaceTest, LastTouchedPanelTieRules) {
   EXPECT_EQ(mWorkspace->GetLastTouchedTabPanel(), nullptr) << "a stamp of 0 never wins";
 
   // Inside one window the later frame keeps a tie.
-  boost::intrusive_ptr<WorkspaceFrame> second = Main()->AddTabbedFrame(Main()->GetRootFrame(), "A", LayoutManager::kInsertRight);
+  boost::intrusive_ptr<WorkspaceFrame> second =
+      Main()->AddTabbedFrame(Main()->GetRootFrame(), "A", LayoutManager::kInsertRight);
   TabPanel* first = Main()->GetFrame(0)->GetFrontTabPanel();
   TabPanel* later = second->GetFrontTabPanel();
   first->SetTimeStamp(5);
@@ -338,17 +341,16 @@ TEST_P(RemoveTabTest, ClosePolicyDecidesWhatRemains) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Policies, RemoveTabTest,
-    ::testing::Values(RemoveCase{{false, false, false}, true, true, Outcome::kRecord, false},
-                      RemoveCase{{false, false, false}, false, true, Outcome::kDestroyed, false},
-                      RemoveCase{{true, false, false}, true, true, Outcome::kHidden, false},
-                      RemoveCase{{true, false, false}, false, false, Outcome::kDestroyed, false},
-                      RemoveCase{{false, true, false}, true, true, Outcome::kDestroyed, true},
-                      RemoveCase{{false, true, true}, true, true, Outcome::kRecord, true},
-                      RemoveCase{{false, true, false}, true, false, Outcome::kRecord, false},
-                      RemoveCase{{true, true, false}, true, true, Outcome::kDestroyed, true},
-                      RemoveCase{{true, true, true}, true, true, Outcome::kHidden, true}));
+INSTANTIATE_TEST_SUITE_P(Policies, RemoveTabTest,
+                         ::testing::Values(RemoveCase{{false, false, false}, true, true, Outcome::kRecord, false},
+                                           RemoveCase{{false, false, false}, false, true, Outcome::kDestroyed, false},
+                                           RemoveCase{{true, false, false}, true, true, Outcome::kHidden, false},
+                                           RemoveCase{{true, false, false}, false, false, Outcome::kDestroyed, false},
+                                           RemoveCase{{false, true, false}, true, true, Outcome::kDestroyed, true},
+                                           RemoveCase{{false, true, true}, true, true, Outcome::kRecord, true},
+                                           RemoveCase{{false, true, false}, true, false, Outcome::kRecord, false},
+                                           RemoveCase{{true, true, false}, true, true, Outcome::kDestroyed, true},
+                                           RemoveCase{{true, true, true}, true, true, Outcome::kHidden, true}));
 
 TEST_F(WorkspaceTest, RemoveTabChecksTheIndexBeforeReadingThePanel) {
   Register("A");
@@ -592,9 +594,7 @@ TEST_F(ToolkitCallbackTest, ThemeChangesRepaintTheWindowsAndStopWithTheWorkspace
   mWorkspace.reset();
   // The toolkit still holds the functions; they are empty now and call nothing.
   kivui::ui::Theme::Get()->NotifyThemeChanged();
-  {
-    kivui::ui::UI_NodeManager::NotifyUserResizing resizing(kivui::ui::UI_NodeManager::Get(), nullptr);
-  }
+  { kivui::ui::UI_NodeManager::NotifyUserResizing resizing(kivui::ui::UI_NodeManager::Get(), nullptr); }
   SUCCEED();
 }
 

@@ -26,7 +26,8 @@ const win::UINT kPlacementLength = sizeof(win::WINDOWPLACEMENT);
 std::vector<win::HWND> ThreadTopLevelWindows() {
   std::vector<win::HWND> windows;
   const win::DWORD thread = win::GetCurrentThreadId();
-  for (win::HWND w = win::GetWindow(win::GetDesktopWindow(), win::GW_CHILD); w; w = win::GetWindow(w, win::GW_HWNDNEXT)) {
+  for (win::HWND w = win::GetWindow(win::GetDesktopWindow(), win::GW_CHILD); w;
+       w = win::GetWindow(w, win::GW_HWNDNEXT)) {
     if (win::GetWindowThreadProcessId(w, nullptr) == thread) windows.push_back(w);
   }
   return windows;
@@ -86,7 +87,8 @@ void OS_TopLevelWindow::UI_HandleOSEvent(kivui::ui::OS_Event* event) {
   switch (event->GetMsg()) {
     case win::WM_ENABLE:
       if (kivcore::debug::DebugDatabase::Instance().GetBoolEntry("KIV_syncWindowEnablement", false) && isAppWindow) {
-        for (win::HWND w = win::GetWindow(win::GetDesktopWindow(), win::GW_CHILD); w; w = win::GetWindow(w, win::GW_HWNDNEXT)) {
+        for (win::HWND w = win::GetWindow(win::GetDesktopWindow(), win::GW_CHILD); w;
+             w = win::GetWindow(w, win::GW_HWNDNEXT)) {
           if (win::GetParent(w) != self) continue;
           if (win::GetWindowLongW(w, win::GWL_STYLE) & win::WS_CHILD) continue;
           if (!(win::GetWindowLongW(w, win::GWL_EXSTYLE) & win::WS_EX_TOOLWINDOW)) continue;

@@ -91,7 +91,9 @@ class TopLevelWindow : public OS_TopLevelWindow {
   std::list<boost::intrusive_ptr<WorkspaceFrame>>::const_iterator HiddenFramesBegin() const {
     return mHiddenFrames.begin();
   }
-  std::list<boost::intrusive_ptr<WorkspaceFrame>>::const_iterator HiddenFramesEnd() const { return mHiddenFrames.end(); }
+  std::list<boost::intrusive_ptr<WorkspaceFrame>>::const_iterator HiddenFramesEnd() const {
+    return mHiddenFrames.end();
+  }
   void DestroyHiddenFrames();
 
   bool IsInterim() const { return mInterim; }

@@ -82,7 +82,7 @@ class Workspace : public OS_Workspace {
   virtual void RemoveWindow(TopLevelWindow* window, bool keepData);
   virtual void NewTabInFocused(const kivcore::UTF8String& tabType);
   virtual boost::intrusive_ptr<WorkspaceFrame> NewFrameInFocused(const kivcore::UTF8String& tabType,
-                                                                  LayoutManager::InsertionType side);
+                                                                 LayoutManager::InsertionType side);
   virtual short GetTabMinWidth() const { return 35; }
   virtual bool RemoveTab(WorkspaceFrame* frame, long index, bool keepRecord, bool applyClosePolicy);
   virtual bool RemoveTab(WorkspaceFrame* frame, TabPanel* panel, bool keepRecord, bool applyClosePolicy);

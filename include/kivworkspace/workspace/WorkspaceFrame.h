@@ -119,8 +119,7 @@ class WorkspaceFrame : public WorkspaceFrameBase {
  protected:
   void UI_FocusChanged() override;
   // The tab well's callback.
-  void HandleTabItemAction(kivui::controls::TabItemAction action, int index,
-                           const kivcore::geom::RectT<long>* tabRect);
+  void HandleTabItemAction(kivui::controls::TabItemAction action, int index, const kivcore::geom::RectT<long>* tabRect);
   TabPanelContainer* GetTabPanelContainer();
   const TabPanelContainer* GetTabPanelContainer() const;
 

@@ -22,8 +22,9 @@ void RemoveMasterTraceHandler();
 TraceHandler* GetMasterTraceHandler();
 
 // Whether texts of the category at the level are wanted: the debug database entry
-// "trace.<category>" holds the highest level traced; with useWildcard, "trace.*" serves categories
-// that have no entry of their own. Nothing is traced by default.
+// "trace.<category>" holds the highest level traced (an entry that is not a number counts as none);
+// with useWildcard, "trace.*" serves categories that have no entry of their own. Nothing is traced
+// by default.
 bool TraceEnabled(std::string_view category, long level, bool useWildcard = true);
 
 // To the master handler, or to DebugTrace when there is none.

@@ -178,27 +178,28 @@ void Track(benchmark::State& state, bool deepest) {
 void BM_TrackRoot(benchmark::State& state) { Track(state, false); }
 void BM_TrackDeepest(benchmark::State& state) { Track(state, true); }
 
-void BM_AddAndRemoveFrame(benchmark::State& state) {
+// A frame outside the tree, to be added beside the frame in the middle of the leaves.
+template <typename Op>
+void AddBesideMiddle(benchmark::State& state, Op op) {
   Tree tree = MakeTree(state);
-  TestFrame& added = tree.rig.Add(PointT<long>(2, 2));
+  Frame* added = &tree.rig.Add(PointT<long>(2, 2)).frame;
   Frame* relative = tree.leaves[tree.leaves.size() / 2];
   const HostCalls before = tree.calls;
-  for (auto _ : state) {
-    tree.rig.manager.AddFrame(relative, LayoutManager::kInsertRight, &added.frame);
-    tree.rig.manager.RemoveFrame(&added.frame, false, false);
-  }
+  for (auto _ : state) op(tree.rig.manager, relative, added);
   Report(state, tree, before);
 }
 
+void BM_AddAndRemoveFrame(benchmark::State& state) {
+  AddBesideMiddle(state, [](LayoutManager& m, Frame* relative, Frame* added) {
+    m.AddFrame(relative, LayoutManager::kInsertRight, added);
+    m.RemoveFrame(added, false, false);
+  });
+}
+
 void BM_PreviewAddFrame(benchmark::State& state) {
-  Tree tree = MakeTree(state);
-  TestFrame& added = tree.rig.Add(PointT<long>(2, 2));
-  Frame* relative = tree.leaves[tree.leaves.size() / 2];
-  const HostCalls before = tree.calls;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tree.rig.manager.PreviewAddFrame(relative, LayoutManager::kInsertBottom, &added.frame));
-  }
-  Report(state, tree, before);
+  AddBesideMiddle(state, [](LayoutManager& m, Frame* relative, Frame* added) {
+    benchmark::DoNotOptimize(m.PreviewAddFrame(relative, LayoutManager::kInsertBottom, added));
+  });
 }
 
 void Shapes(benchmark::internal::Benchmark* b) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include <kivworkspace/workspace/Frame.h>
 #include <kivworkspace/workspace/FrameDataProxy.h>
@@ -92,14 +92,14 @@ class LayoutManager::MinimumSizeScope {
  public:
   MinimumSizeScope(const LayoutManager* manager, const LayoutManager* nodesManager) {
     if (!gMinimumSizeCaching) return;
-    mManagers[0] = const_cast<LayoutManager*>(manager);
-    if (nodesManager != manager) mManagers[1] = const_cast<LayoutManager*>(nodesManager);
-    for (LayoutManager* m : mManagers) {
+    mManagers[0] = manager;
+    if (nodesManager != manager) mManagers[1] = nodesManager;
+    for (const LayoutManager* m : mManagers) {
       if (m != nullptr && m->mMinimumScopeDepth++ == 0) m->mMinimumScopeStamp = gNextMinimumStamp++;
     }
   }
   ~MinimumSizeScope() {
-    for (LayoutManager* m : mManagers) {
+    for (const LayoutManager* m : mManagers) {
       if (m != nullptr && --m->mMinimumScopeDepth == 0) m->mMinimumScopeStamp = 0;
     }
   }
@@ -107,7 +107,7 @@ class LayoutManager::MinimumSizeScope {
   MinimumSizeScope& operator=(const MinimumSizeScope&) = delete;
 
  private:
-  LayoutManager* mManagers[2] = {nullptr, nullptr};
+  const LayoutManager* mManagers[2] = {nullptr, nullptr};
 };
 
 void LayoutManager::SetMinimumSizeCaching(bool enabled) { gMinimumSizeCaching = enabled; }
@@ -1023,7 +1023,7 @@ void LayoutManager::DumpNodeToGraphvis(std::ostream& os, const LayoutManagerElem
 }
 
 bool LayoutManager::AssertStructureOKRecursive(const LayoutManagerElement* node, const LayoutManagerElement* parent,
-                                               std::vector<const LayoutManagerElement*>& seen,
+                                               std::unordered_set<const LayoutManagerElement*>& seen,
                                                std::ostream& problems) const {
   if (node == nullptr) return true;
   bool ok = true;
@@ -1031,11 +1031,10 @@ bool LayoutManager::AssertStructureOKRecursive(const LayoutManagerElement* node,
     problems << "node " << node << " names " << node->GetParent() << " as parent, held by " << parent << "\n";
     ok = false;
   }
-  if (std::find(seen.begin(), seen.end(), node) != seen.end()) {
+  if (!seen.insert(node).second) {
     problems << "node " << node << " is in the tree twice\n";
     return false;
   }
-  seen.push_back(node);
   if (const Splitter* s = AsSplitter(node)) {
     if (s->GetLayoutManager() != this) {
       problems << "splitter " << node << " belongs to another manager\n";
@@ -1060,15 +1059,15 @@ bool LayoutManager::AssertStructureOKRecursive(const LayoutManagerElement* node,
 void LayoutManager::AssertStructureOK() const {
 #ifndef NDEBUG
   std::ostringstream problems;
-  std::vector<const LayoutManagerElement*> seen;
+  std::unordered_set<const LayoutManagerElement*> seen;
   bool ok = AssertStructureOKRecursive(mRoot, nullptr, seen, problems);
   for (const LayoutManagerElement* p : mPlaceholders) {
-    if (std::count(seen.begin(), seen.end(), p) != 1) {
+    if (seen.count(p) != 1) {
       problems << "listed placeholder " << p << " is not in the tree\n";
       ok = false;
     }
   }
-  if (mMaximizedFrame != nullptr && std::find(seen.begin(), seen.end(), mMaximizedFrame) == seen.end()) {
+  if (mMaximizedFrame != nullptr && seen.count(mMaximizedFrame) == 0) {
     problems << "the maximised frame is not in the tree\n";
     ok = false;
   }

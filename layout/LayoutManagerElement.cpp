@@ -18,9 +18,9 @@ long LayoutManagerElement::GetInstanceCount() { return gInstanceCount.load(); }
 bool LayoutManagerElement::AllowSnapping(bool, Frame*) const { return true; }
 
 kivcore::geom::PointT<long> LayoutManagerElement::GetMinimumSize() const {
-  // Inside a fit every node is asked for its minimum size by each splitter above it; remember the
-  // answer for the rest of that fit. A fit asks for a subtree's minimum only before it places any
-  // frame of that subtree, so the remembered answer is the one the host would give again.
+  // Inside a fit or a visibility pass every node is asked for its minimum size by each splitter
+  // above it; remember the answer until that pass ends (LayoutManager::MinimumSizeScope says why
+  // the answer stays right).
   const LayoutManager* manager = mManager;
   if (manager == nullptr || manager->mMinimumScopeDepth == 0) return DoGetMinimumSize();
   if (mMinimumStamp != manager->mMinimumScopeStamp) {

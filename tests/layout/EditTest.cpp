@@ -403,6 +403,26 @@ TEST_F(EditFixture, SwapRootReplacesTheTreeAndListsItsPlaceholders) {
   manager.AssertStructureOK();
 }
 
+TEST_F(EditFixture, TreeQueriesSeeBothSidesOfEverySplitter) {
+  auto [a, b, c] = LeftAndStack();
+  TestFrame& d = rig.Add();
+  manager.AddFrame(&a.frame, LayoutManager::kInsertBottom, &d.frame);
+  Splitter* right = ParentOf(b);
+  Splitter* left = ParentOf(a);
+  Splitter* top = dynamic_cast<Splitter*>(manager.GetRoot());
+  EXPECT_EQ(manager.GetSplitters(), (std::vector<Splitter*>{top, left, right}));
+  // Both stacks span the line's height; neither stack's line spans the other's width.
+  EXPECT_EQ(manager.FindAllSplittersInSameRowCol(top), (std::vector<Splitter*>{left, right}));
+  EXPECT_EQ(manager.FindAllSplittersInSameRowCol(left), std::vector<Splitter*>{});
+
+  manager.RemoveFrame(&d.frame, true, false);
+  c.host.shown = false;
+  manager.ReLayout(false, true, false);
+  // Splitters with a hidden side are no lines to drag; their frames are still frames.
+  EXPECT_EQ(manager.GetSplitters(), std::vector<Splitter*>{top});
+  EXPECT_EQ(manager.GetFrames(), (std::vector<Frame*>{&a.frame, &b.frame, &c.frame}));
+}
+
 TEST(LayoutManagerLifetime, DestructorFreesEverySplitterAndPlaceholder) {
   const long before = LayoutManagerElement::GetInstanceCount();
   {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
+#include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include <kivworkspace/workspace/FrameDataProxy.h>
 #include <kivworkspace/workspace/ScopedUserAdjustingSplitter.h>

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <ostream>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/noncopyable.hpp>
@@ -135,7 +136,7 @@ class LayoutManager : private boost::noncopyable {
   kivcore::geom::RectT<long> PreviewAddFrame(Frame* relativeTo, InsertionType side, Frame* newFrame);
   kivcore::geom::RectT<long> PreviewRemoveFrame(Frame* frame, Frame* other) const;
 
-  // A fit remembers each node's minimum size for its own length (see FitNodeToRect); tests turn
+  // Fits and visibility passes remember each node's minimum size for their own length; tests turn
   // this off to compare with the plain computation. Process-wide; on by default.
   static void SetMinimumSizeCaching(bool enabled);
   static void ResetMinimumSizeCaching() { SetMinimumSizeCaching(true); }
@@ -168,7 +169,7 @@ class LayoutManager : private boost::noncopyable {
   PreviewSplitter* CloneTree() const;
   void DumpNodeToGraphvis(std::ostream& os, const LayoutManagerElement* node);
   bool AssertStructureOKRecursive(const LayoutManagerElement* node, const LayoutManagerElement* parent,
-                                  std::vector<const LayoutManagerElement*>& seen, std::ostream& problems) const;
+                                  std::unordered_set<const LayoutManagerElement*>& seen, std::ostream& problems) const;
   // The manager that a fit consults for a node: its own, as the clones of a preview keep the
   // window's manager.
   const LayoutManager* ManagerOf(const LayoutManagerElement* node) const;
@@ -185,9 +186,10 @@ class LayoutManager : private boost::noncopyable {
   Frame* mMaximizedFrame = nullptr;
   std::list<Frame*> mHiddenByMaximizing;
 
-  // While a fit runs, minimum sizes are computed once per node (see MinimumSizeScope).
-  int mMinimumScopeDepth = 0;
-  std::uint64_t mMinimumScopeStamp = 0;
+  // While a fit or a visibility pass runs, minimum sizes are computed once per node (see
+  // MinimumSizeScope); bookkeeping only, so also changed by const queries.
+  mutable int mMinimumScopeDepth = 0;
+  mutable std::uint64_t mMinimumScopeStamp = 0;
 };
 
 }  // namespace kivworkspace::workspace

@@ -46,7 +46,7 @@ class LayoutManagerElement : private boost::noncopyable {
  private:
   LayoutManager* mManager;
   LayoutManagerElement* mParent = nullptr;
-  // The minimum size remembered during one fit of the manager (see LayoutManager::FitNodeToRect).
+  // The minimum size remembered during one fit or visibility pass of the manager.
   mutable std::uint64_t mMinimumStamp = 0;
   mutable kivcore::geom::PointT<long> mMinimumMemo;
 };

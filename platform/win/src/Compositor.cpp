@@ -22,16 +22,16 @@ void FillRect(cairo_t* cr, const RECT& r) {
 
 // The window's shape on screen as the current clip.
 void ClipToShape(cairo_t* cr, const WindowRecord& w, const RECT& screen, POINT origin) {
+  cairo_rectangle(cr, screen.left - origin.x, screen.top - origin.y, screen.right - screen.left,
+                  screen.bottom - screen.top);
+  cairo_clip(cr);
   if (w.region) {
     for (const RECT& r : w.region->Rects()) {
       cairo_rectangle(cr, r.left + screen.left - origin.x, r.top + screen.top - origin.y, r.right - r.left,
                       r.bottom - r.top);
     }
-  } else {
-    cairo_rectangle(cr, screen.left - origin.x, screen.top - origin.y, screen.right - screen.left,
-                    screen.bottom - screen.top);
+    cairo_clip(cr);
   }
-  cairo_clip(cr);
 }
 
 // Frame, client image, then the children bottom first, all inside the window's shape.

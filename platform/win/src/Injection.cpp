@@ -39,6 +39,11 @@ Target MouseTarget(POINT screen) {
   if (!captured) t.hwnd = WindowFromPoint(screen);
   WindowRecord* w = D().Find(t.hwnd);
   if (!w) return Target{};
+  // A disabled window takes no input (its disabled children were passed over by the hit test).
+  if (!captured) {
+    const WindowRecord* root = D().Find(detail::RootOf(t.hwnd));
+    if (!root || (root->style & WS_DISABLED)) return Target{};
+  }
   const RECT client = detail::ClientScreenRect(*w);
   if (captured || detail::Contains(client, screen)) {
     t.lParam = MAKELPARAM(screen.x - client.left, screen.y - client.top);

@@ -117,7 +117,6 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     normal = Shifted(normal, offset.x, offset.y);
     if (placement->flags & WPF_SETMINPOSITION) w->minPos = placement->ptMinPosition;
     w->maxPos = placement->ptMaxPosition;
-    w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     w->normalRect = normal;
     normalNow = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE));
     maximizedNow = (w->style & WS_MAXIMIZE) != 0;
@@ -130,6 +129,11 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
     detail::ApplyRect(hwnd, work, SIZE_MAXIMIZED);
   }
   ShowWindow(hwnd, cmd);
+  // Minimising records how the window was; the record's flag says how it is to come back.
+  auto lock = D().Lock();
+  if (WindowRecord* w = D().Find(hwnd); w && (w->style & WS_MINIMIZE)) {
+    w->restoreToMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
+  }
   return TRUE;
 }
 

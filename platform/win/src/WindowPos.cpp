@@ -38,7 +38,7 @@ void Show(HWND hwnd) {
   detail::InvalidateAll(*w);
 }
 
-// The window directly above `after` among the siblings, or the band rules of the special handles.
+// Directly below `after` among the siblings, or where the special insert-after handles say.
 void Restack(WindowRecord& w, HWND after) {
   auto& list = D().Siblings(w);
   if (after == HWND_TOP) {

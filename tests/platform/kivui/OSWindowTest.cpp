@@ -478,3 +478,33 @@ TEST_F(OSWindowTest, DispatchDrawFromRootFillsTheBackgroundUnderTheChildren) {
     EXPECT_EQ(WindowPixel(hwnd, 70, 70), 0u) << "the background stays inside the panel";
   }
 }
+
+TEST_F(OSWindowTest, UpdateNowPaintsChildWindowsOnlyWhenAsked) {
+  auto top = MakeWindow("top", {0, 0, 200, 200});
+  boost::intrusive_ptr<Window> child(new Window(&log, "child", kGreen));
+  ASSERT_TRUE(child->UI_CreateWindow(u"", top->GetPlatformWindow(false), {10, 10, 50, 50}, WS_CHILD | WS_VISIBLE, 0));
+  top->ChildPushBack(child);
+  const HWND ch = child->GetPlatformWindow(false);
+  child->UI_Invalidate();
+  top->UI_UpdateNow(1);
+  EXPECT_EQ(WindowPixel(ch, 5, 5), 0u) << "flag 1 paints the window itself";
+  top->UI_UpdateNow(3);
+  EXPECT_EQ(WindowPixel(ch, 5, 5), 0xFF00FF00u);
+  EXPECT_EQ(DesktopPixel(15, 15), 0xFF00FF00u) << "the child's image sits at its place on the desktop";
+}
+
+TEST_F(OSWindowTest, AModalScopeKeepsInputFromOtherWindows) {
+  auto main = MakeWindow("main", {0, 0, 200, 200});
+  auto dialog = MakeWindow("dialog", {300, 0, 500, 200});
+  dialog->UI_Activate();
+  log.clear();
+  {
+    UI_NodeManager::SetModalWindow modal(UI_NodeManager::Get(), dialog.get());
+    test::InjectMouseDown(POINT{10, 10});
+    test::InjectMouseDown(POINT{310, 10});
+  }
+  test::InjectMouseUp(POINT{10, 10});
+  EXPECT_EQ(log, (Log{"dialog mouse 1 at 10,10 for dialog", "main mouse 2 at 10,10 for main"}))
+      << "the press on main neither activated it nor reached it; after the scope input flows again";
+  EXPECT_EQ(GetActiveWindow(), dialog->GetPlatformWindow(false));
+}

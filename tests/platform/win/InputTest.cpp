@@ -162,6 +162,18 @@ TEST_F(Input, AWindowAnsweringNoActivateIsNotActivatedByAPress) {
   EXPECT_EQ(GetActiveWindow(), passive);
 }
 
+TEST_F(Input, ADisabledWindowTakesNoMouseInputUnlessItHoldsTheCapture) {
+  HWND hwnd = Make(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
+  EnableWindow(hwnd, FALSE);
+  test::ClearMessageLog();
+  EXPECT_EQ(test::InjectMouseDown({10, 10}), nullptr);
+  EXPECT_EQ(test::InjectMouseUp({10, 10}), nullptr);
+  EXPECT_TRUE(Logged({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEACTIVATE}).empty());
+  EXPECT_EQ(WindowFromPoint({10, 10}), hwnd);  // still found, as Win32 finds it
+  SetCapture(hwnd);
+  EXPECT_EQ(test::InjectMouseMove({10, 10}), hwnd);
+}
+
 TEST_F(Input, DoubleClicksReachOnlyClassesThatAskForThem) {
   WNDCLASSEXW plain{};
   plain.cbSize = sizeof(plain);

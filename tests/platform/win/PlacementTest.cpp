@@ -71,6 +71,21 @@ TEST_F(Placement, MinimisedFromMaximisedRestoresToMaximised) {
   EXPECT_TRUE(Same(Rect(main), RECT{100, 50, 900, 650}));
 }
 
+TEST_F(Placement, AMinimisedPlacementKeepsItsRestoreFlag) {
+  HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 900, 650});
+  for (const UINT flags : {UINT{0}, WPF_RESTORETOMAXIMIZED}) {
+    WINDOWPLACEMENT wp = Get(main);
+    wp.showCmd = SW_SHOWMINIMIZED;
+    wp.flags = flags;
+    ASSERT_TRUE(SetWindowPlacement(main, &wp));
+    EXPECT_TRUE(IsIconic(main));
+    EXPECT_EQ(Get(main).flags, flags);
+    ShowWindow(main, SW_RESTORE);
+    EXPECT_EQ(IsZoomed(main) != FALSE, flags == WPF_RESTORETOMAXIMIZED);
+    ShowWindow(main, SW_SHOWNORMAL);
+  }
+}
+
 TEST_F(Placement, NormalPositionIsInWorkspaceCoordinatesExceptForToolWindows) {
   // A work area that starts below a bar at the top of the monitor.
   test::SetMonitors({{{0, 0, 1000, 800}, {0, 30, 1000, 800}}, {{1000, 0, 2000, 800}, {1000, 0, 2000, 760}}});

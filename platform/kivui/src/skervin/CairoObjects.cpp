@@ -1,7 +1,6 @@
 #include "skervin/CairoObjects.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include <kivcore/config/Error.h>
 
@@ -79,14 +78,7 @@ void Path::Append(cairo_t* cr) const {
   }
 }
 
-namespace {
-std::atomic<int> gLiveFonts{0};
-}  // namespace
-
-int Font::LiveCount() { return gLiveFonts.load(); }
-
 Font::Font(const kivcore::UTF8String& name, int style, float size) : mName(name), mStyle(style), mSize(size) {
-  ++gLiveFonts;
   mFace = cairo_toy_font_face_create(mName.c_str(), (style & 2) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                                      (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t fontMatrix, identity;
@@ -100,7 +92,6 @@ Font::Font(const kivcore::UTF8String& name, int style, float size) : mName(name)
 }
 
 Font::~Font() {
-  --gLiveFonts;
   cairo_scaled_font_destroy(mScaled);
   cairo_font_face_destroy(mFace);
 }

@@ -80,8 +80,6 @@ class Font : public FontInterface {
   float GetAscent() const override;
   // Makes this font the font of `cr`.
   void Apply(cairo_t* cr) const;
-  // Fonts alive in the process.
-  static int LiveCount();
 
  private:
   kivcore::UTF8String mName;

@@ -1,6 +1,4 @@
 // The platform supplier: every drawing object over Cairo.
-#include <dlfcn.h>
-
 #include <cstring>
 
 #include <kivcore/config/Error.h>
@@ -70,14 +68,6 @@ class CairoSupplier : public SupplierInterface {
     return new cairo::LinearShader(start, end, startColor, endColor);
   }
 };
-
-// Cairo and the font configuration keep process-wide font caches. They are handed back when the
-// toolkit unloads, when no font of ours is left, so that leak checks see only real leaks.
-__attribute__((destructor)) void ReleaseFontCaches() {
-  if (cairo::Font::LiveCount() != 0) return;
-  cairo_debug_reset_static_data();
-  if (auto fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
-}
 
 }  // namespace
 

@@ -217,7 +217,14 @@ void OS_Window::UI_HandleOSEvent(OS_Event* event) {
           return;
         }
         break;
-      case win::WM_MOUSEACTIVATE: HandleMouseActivate(); break;
+      case win::WM_MOUSEACTIVATE:
+        // Under a modal scope a window outside it neither activates nor takes the press.
+        if (!UI_NodeManager::Get()->AcceptsInput(this)) {
+          event->SetResult(win::MA_NOACTIVATEANDEAT);
+          return;
+        }
+        HandleMouseActivate();
+        break;
       case win::WM_ACTIVATE: {
         const win::WORD state = win::LOWORD(event->GetWParam());
         UI_ActivationChanged(state == win::WA_INACTIVE    ? kWindowDeactivated

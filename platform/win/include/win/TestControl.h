@@ -30,10 +30,11 @@ constexpr UINT kKeepModifiers = 0xFFFFFFFF;
 enum class MouseButton { kLeft, kRight, kMiddle };
 
 // Injected mouse input, at screen points. The cursor moves there and the modifier keys take the
-// given state (unless kKeepModifiers); the message goes to the capture holder (foreground thread first), else
-// to the window under the point, in client coordinates (non-client messages with screen coordinates over a
-// frame). A press on an inactive top-level window activates it (WM_MOUSEACTIVATE decides). Each answers the
-// window that received the message, or null.
+// given state (unless kKeepModifiers). The message goes to the capture holder (foreground thread
+// first), else to the window under the point unless its top-level window is disabled, in client
+// coordinates (non-client messages with screen coordinates over a frame). A press on an inactive
+// top-level window activates it (WM_MOUSEACTIVATE decides). Each answers the window that received
+// the message, or null.
 HWND InjectMouseMove(POINT screen, UINT modifiers = kKeepModifiers);
 HWND InjectMouseDown(POINT screen, MouseButton button = MouseButton::kLeft, UINT modifiers = kKeepModifiers,
                      bool doubleClick = false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <kivui/ui/KeyboardEvent.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/UI_SubView.h>
@@ -192,6 +194,13 @@ TEST_F(NodeTreeTest, FocusChangesTellBothChainsOnce) {
   log.clear();
   left->UI_LoseKeyboardFocus();
   EXPECT_EQ(log, std::vector<std::string>{}) << "left does not hold the focus";
+  l1->UI_GainKeyboardFocus();
+  r1->UI_GainKeyboardFocus();
+  UI_Node* raw = l1.get();
+  l1.reset();
+  left->ChildRemove(raw);
+  EXPECT_EQ(UI_NodeManager::Get()->GetPreviousKeyboardFocus(), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(), "~l1"), log.end()) << "the previous focus keeps no removed node alive";
   log.clear();
   root->ChildRemove(right);
   EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "the focus leaves a removed subtree";
@@ -228,28 +237,18 @@ TEST_F(NodeTreeTest, GroupedFocusChangesAreDeferredAndCoalesced) {
   EXPECT_EQ(log, std::vector<std::string>{}) << "a round trip is no change";
 }
 
-TEST_F(NodeTreeTest, GroupWithRestoreGivesALostFocusBack) {
+TEST_F(NodeTreeTest, AGroupRestoresNoFocusToANodeOutsideAnyWindow) {
+  // A node must be able to take input to get the focus back; the positive case is a desktop test.
   auto root = Make(&log, "root");
   auto a = Make(&log, "a");
   root->ChildPushBack(a);
   a->UI_GainKeyboardFocus();
-  UI_NodeManager* m = UI_NodeManager::Get();
-  struct Case {
-    bool restore;
-    bool reinserted;
-    bool focusedAfter;
-  };
-  for (const Case c : {Case{true, true, false}, Case{false, true, false}, Case{true, false, false}}) {
-    a->UI_GainKeyboardFocus();
-    {
-      UI_NodeManager::GroupingFocusChanges group(m, c.restore);
-      root->ChildRemove(a);
-      if (c.reinserted) root->ChildPushBack(a);
-    }
-    // Without an OS window nothing is restored: the node must be able to take input.
-    EXPECT_EQ(a->UI_HasKeyboardFocus(true), c.focusedAfter);
-    if (!c.reinserted) root->ChildPushBack(a);
+  {
+    UI_NodeManager::GroupingFocusChanges group(UI_NodeManager::Get(), true);
+    root->ChildRemove(a);
+    root->ChildPushBack(a);
   }
+  EXPECT_FALSE(a->UI_HasKeyboardFocus(true));
 }
 
 TEST_F(NodeTreeTest, TabAdvancesTheFocusSkippingClosedSubtrees) {

@@ -508,3 +508,34 @@ TEST_F(OSWindowTest, AModalScopeKeepsInputFromOtherWindows) {
       << "the press on main neither activated it nor reached it; after the scope input flows again";
   EXPECT_EQ(GetActiveWindow(), dialog->GetPlatformWindow(false));
 }
+
+TEST_F(OSWindowTest, MouseFilterNodesSeeEveryEventFirst) {
+  struct Filter : UI_SubView {
+    explicit Filter(Log* log) : log(log) {}
+    bool UI_DoPreMouseEvent(UI_Node* target, const MouseEvent& e) override {
+      log->push_back("filter " + std::to_string(e.GetAction()) + " at " + Pt(e.GetPosition()) +
+                     (dynamic_cast<Window*>(target) ? " for a window" : " for a view"));
+      return eats;
+    }
+    Log* log;
+    bool eats = false;
+  };
+  auto a = MakeWindow("a", {0, 0, 100, 100});
+  auto b = MakeWindow("b", {200, 0, 300, 100});
+  AddView(b.get(), "v", {0, 0, 20, 20});
+  boost::intrusive_ptr<Filter> filter(new Filter(&log));
+  filter->UI_SetLocalRectF({5, 5, 10, 10});
+  a->ChildPushBack(filter);
+  b->UI_Activate();
+  log.clear();
+  {
+    UI_NodeManager::AddAndRemoveMouseEventFilterNode registration(UI_NodeManager::Get(), filter.get());
+    test::InjectMouseDown(POINT{210, 10});
+    filter->eats = true;
+    test::InjectMouseUp(POINT{210, 10});
+  }
+  test::InjectMouseMove(POINT{211, 10});
+  EXPECT_EQ(log, (Log{"filter 1 at 205,5 for a view", "v mouse 1 at 10,10 for v", "b mouse 1 at 10,10 for v",
+                      "filter 2 at 205,5 for a view", "v mouse 5 at 11,10 for v", "b mouse 5 at 11,10 for v"}))
+      << "a filter in another window sees the press in its own coordinates; eaten, the release goes no further";
+}

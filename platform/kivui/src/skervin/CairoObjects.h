@@ -2,8 +2,6 @@
 // Cairo implementations of the small drawing objects.
 #include <cairo.h>
 
-#include <vector>
-
 #include <kivui/skervin/DrawingObjects.h>
 
 namespace kivui::skervin::cairo {
@@ -48,52 +46,13 @@ class Brush : public BrushInterface {
   boost::intrusive_ptr<LinearShaderInterface> mShader;
 };
 
-class Path : public PathInterface {
- public:
-  void MoveTo(const PointT<float>& p) override;
-  void LineTo(const PointT<float>& p) override;
-  void CurveTo(const PointT<float>& c1, const PointT<float>& c2, const PointT<float>& end) override;
-  void AddRect(const RectT<float>& r) override;
-  void Close() override;
-  bool IsEmpty() const override { return mOps.empty(); }
-  RectT<float> GetBounds() const override;
-  // Replaces the current path of `cr` with this one.
-  void Append(cairo_t* cr) const;
-
- private:
-  enum class Op { kMove, kLine, kCurve, kRect, kClose };
-  struct Step {
-    Op op;
-    PointT<float> p[3];
-  };
-  std::vector<Step> mOps;
-};
-
-class Font : public FontInterface {
- public:
-  Font(const kivcore::UTF8String& name, int style, float size);
-  ~Font() override;
-  const kivcore::UTF8String& GetName() const override { return mName; }
-  int GetStyle() const override { return mStyle; }
-  float GetSize() const override { return mSize; }
-  PointT<float> MeasureText(const kivcore::UTF16String& text) const override;
-  float GetAscent() const override;
-  // Makes this font the font of `cr`.
-  void Apply(cairo_t* cr) const;
-
- private:
-  kivcore::UTF8String mName;
-  int mStyle;
-  float mSize;
-  cairo_font_face_t* mFace;
-  cairo_scaled_font_t* mScaled;
-};
-
 class Image : public ImageInterface {
  public:
   // Takes over the image surface.
   explicit Image(cairo_surface_t* image) : mImage(image) {}
   ~Image() override { cairo_surface_destroy(mImage); }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
   PointT<long> GetSize() const override;
   ColorRGBA GetPixel(long x, long y) const override;
   cairo_surface_t* GetCairoSurface() const { return mImage; }

@@ -5,7 +5,9 @@
 #include <kivui/skervin/Bitmap.h>
 #include <kivui/skervin/SupplierInterface.h>
 
+#include "skervin/CairoFont.h"
 #include "skervin/CairoObjects.h"
+#include "skervin/CairoPath.h"
 #include "skervin/CairoSurface.h"
 
 namespace kivui::skervin {

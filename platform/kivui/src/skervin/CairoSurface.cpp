@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "skervin/CairoFont.h"
 #include "skervin/CairoObjects.h"
+#include "skervin/CairoPath.h"
 
 namespace kivui::skervin::cairo {
 

@@ -16,6 +16,8 @@ class Surface : public SurfaceInterface {
   // Draws into the parent's image; see SupplierInterface::NewSurface.
   Surface(const Surface& parent, bool inheritState, const RectT<long>* limit);
   ~Surface() override;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
 
   void SaveState() override;
   void RestoreState() override;

@@ -447,6 +447,9 @@ void OS_Window::HandleMouse(const OS_Event& event) {
   const PointT<float> local = ClientPoint(event.GetLParam());
   const PointT<float> global = UI_LocalToGlobalF(local);
   const MouseEvent base(mm.action, mm.button, mm.clicks, local, global, utility::GetCurrentModKeys());
+  UI_Node* found = UI_FindNodeAt(local);
+  const boost::intrusive_ptr<UI_Node> target(found ? found : this);
+  if (m->FilterMouseEvent(target.get(), base)) return;
 
   if (const boost::intrusive_ptr<InputCapture> capture = m->GetInputCapture()) {
     UI_Node* node = capture->GetNode();
@@ -458,8 +461,6 @@ void OS_Window::HandleMouse(const OS_Event& event) {
       return;
     }
   }
-  UI_Node* found = UI_FindNodeAt(local);
-  const boost::intrusive_ptr<UI_Node> target(found ? found : this);
   if (mm.action == MouseEvent::kMove) m->UpdateMouseOver(target.get());
   for (boost::intrusive_ptr<UI_Node> n = target; n; n = n->UI_GetParent()) {
     if (n->UI_DoMouseEvent(target.get(), base.At(n->UI_GlobalToLocalF(global)))) break;

@@ -1,6 +1,7 @@
 #include <kivui/ui/UI_NodeManager.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <kivui/ui/OS_Window.h>
 #include <win/Input.h>
@@ -126,6 +127,30 @@ void UI_NodeManager::UpdateMouseOver(UI_Node* node) {
   }
 }
 
+// Mouse filters
+
+UI_NodeManager::AddAndRemoveMouseEventFilterNode::AddAndRemoveMouseEventFilterNode(UI_NodeManager* manager, UI_Node* node)
+    : mManager(manager), mNode(node) {
+  mManager->mMouseFilters.push_back(node);
+}
+
+UI_NodeManager::AddAndRemoveMouseEventFilterNode::~AddAndRemoveMouseEventFilterNode() {
+  auto& f = mManager->mMouseFilters;
+  const auto it = std::find(f.rbegin(), f.rend(), mNode);
+  if (it != f.rend()) f.erase(std::next(it).base());
+}
+
+bool UI_NodeManager::FilterMouseEvent(UI_Node* target, const MouseEvent& event) {
+  // A copy: a filter may end its own registration.
+  const std::vector<UI_Node*> filters = mMouseFilters;
+  for (auto it = filters.rbegin(); it != filters.rend(); ++it) {
+    if (std::find(mMouseFilters.begin(), mMouseFilters.end(), *it) == mMouseFilters.end()) continue;
+    const boost::intrusive_ptr<UI_Node> hold(*it);
+    if (hold->UI_DoPreMouseEvent(target, event.At(hold->UI_GlobalToLocalF(event.GetGlobalPosition())))) return true;
+  }
+  return false;
+}
+
 // Input capture
 
 void UI_NodeManager::BeginInputCapture(const boost::intrusive_ptr<InputCapture>& capture) {
@@ -242,11 +267,13 @@ void UI_NodeManager::CallUserResize(bool begin, UI_Node* node, bool osSizing) {
 
 // Forgetting nodes
 
-void UI_NodeManager::NodeDestroyed(const UI_Node* node) { RemoveTimers(node); }
+void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
+  RemoveTimers(node);
+  mMouseFilters.erase(std::remove(mMouseFilters.begin(), mMouseFilters.end(), node), mMouseFilters.end());
+}
 
 void UI_NodeManager::SubtreeLeaving(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
-  // A node that left its tree is no focus to give back, and must not be kept alive as one.
   if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
   if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
 }

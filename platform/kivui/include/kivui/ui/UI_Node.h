@@ -133,7 +133,8 @@ class UI_Node : public kivcore::utility::RefCountedObject {
   virtual void UI_NodeChanged(int change) { (void)change; }
 
   // Events. Each answers whether the event was handled; an unhandled event bubbles to the parent.
-  // `target` is the deepest node the event was aimed at.
+  // `target` is the deepest node the event was aimed at. The pre-event goes only to the nodes
+  // registered as mouse filters (UI_NodeManager::AddAndRemoveMouseEventFilterNode).
   virtual bool UI_DoPreMouseEvent(UI_Node* target, const MouseEvent& event);
   virtual bool UI_DoMouseEvent(UI_Node* target, const MouseEvent& event);
   // A press is about to activate the node's window; true when the node dealt with it.

@@ -1,7 +1,6 @@
 #pragma once
 // The process-wide state of the UI: keyboard focus, mouse-over, input capture, timers, modal
 // scopes, user-resize notification, application activation and the resource manager.
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,7 +34,8 @@ class UI_NodeManager : private boost::noncopyable {
   // a grouping is open: then they are told once, at its end, for the net change.
   UI_Node* GetKeyboardFocusLeaf() const { return mFocusLeaf.get(); }
   void SetKeyboardFocus(UI_Node* node);
-  // The leaf before the last change, for giving the focus back.
+  // The leaf before the last change, for giving the focus back; forgotten when it leaves its tree,
+  // so that it keeps no removed node alive.
   UI_Node* GetPreviousKeyboardFocus() const { return mPreviousFocus.get(); }
   void ClearPreviousKeyboardFocus() { mPreviousFocus.reset(); }
   // True while focus changes are grouped or being told.
@@ -66,6 +66,20 @@ class UI_NodeManager : private boost::noncopyable {
   UI_Node* GetMouseOverNode() const { return mMouseOver.get(); }
   // The node under the mouse changed (null: none); ignored while suspended.
   void UpdateMouseOver(UI_Node* node);
+
+  // While it lives, the node sees every mouse event of every toolkit window first, through its
+  // UI_DoPreMouseEvent, before the capture and the node the event is aimed at.
+  class AddAndRemoveMouseEventFilterNode : private boost::noncopyable {
+   public:
+    AddAndRemoveMouseEventFilterNode(UI_NodeManager* manager, UI_Node* node);
+    ~AddAndRemoveMouseEventFilterNode();
+
+   private:
+    UI_NodeManager* mManager;
+    UI_Node* mNode;
+  };
+  // Hands the event to the filter nodes, newest first; true when one of them used it up.
+  bool FilterMouseEvent(UI_Node* target, const MouseEvent& event);
 
   // One input capture at a time; beginning another ends the current one first. The captured
   // node's OS window also takes the platform's mouse capture, so that the mouse keeps reaching it
@@ -127,8 +141,8 @@ class UI_NodeManager : private boost::noncopyable {
 
   // A node is going away: forget it everywhere.
   void NodeDestroyed(const UI_Node* node);
-  // A subtree is about to leave its tree (it is still in place): the focus and the mouse-over
-  // leave it.
+  // A subtree is about to leave its tree (it is still in place): the focus, the previous focus and
+  // the mouse-over leave it.
   void SubtreeLeaving(const UI_Node* root);
 
  private:
@@ -157,6 +171,7 @@ class UI_NodeManager : private boost::noncopyable {
   int mMouseOverSuspensions = 0;
   boost::intrusive_ptr<UI_Node> mMouseOver;
 
+  std::vector<UI_Node*> mMouseFilters;  // registered for the lifetime of their scope objects
   boost::intrusive_ptr<InputCapture> mCapture;
   win::HWND mCaptureWindow = nullptr;
   bool mLastCaptureCancelled = false;

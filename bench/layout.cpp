@@ -4,6 +4,8 @@
 // 4 n (depth + 1) minimum sizes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -202,6 +204,44 @@ void BM_PreviewAddFrame(benchmark::State& state) {
   });
 }
 
+// Nanoseconds per call of op, the best of a few rounds, so that other load on the machine counts
+// as little as it can.
+template <typename Op>
+double BestTime(int calls, Op op) {
+  double best = 1e300;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) op(i);
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count() / calls);
+  }
+  return best;
+}
+
+// How much a hit test and a drag step of the root grow from 100 to 1000 frames in a balanced
+// tree; the target is at most 15 times.
+void BM_GrowthInABalancedTree(benchmark::State& state) {
+  double hit[2] = {0, 0};
+  double step[2] = {0, 0};
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      Tree tree(kBalanced, k == 0 ? 100 : 1000);
+      LayoutManager& m = tree.rig.manager;
+      hit[k] = BestTime(2000, [&](int i) { benchmark::DoNotOptimize(m.HitCheckCursor((i * 37) % 4000, (i * 53) % 3000)); });
+      auto* root = dynamic_cast<Splitter*>(m.GetRoot());
+      const PointT<long> press = PressPoint(root);
+      ScopedUserAdjustingSplitter adjusting(&m);
+      ScopedPtr<LayoutManager::Tracker> tracker;
+      m.AcquireTracker(press.x, press.y, tracker);
+      tracker->Begin(press);
+      step[k] = BestTime(50, [&](int i) { tracker->Track(PointT<long>(press.x + (i % 2 == 0 ? 3 : -3), press.y)); });
+    }
+  }
+  state.counters["hit_growth"] = hit[1] / hit[0];
+  state.counters["track_growth"] = step[1] / step[0];
+  if (hit[1] / hit[0] > 15.0 || step[1] / step[0] > 15.0) state.SkipWithError("grew by more than 15 times");
+}
+
 void Shapes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"shape", "frames"});
   for (int shape : {kBalanced, kChain, kSpiral}) {
@@ -219,3 +259,4 @@ BENCHMARK(BM_TrackRoot)->Apply(Shapes);
 BENCHMARK(BM_TrackDeepest)->Apply(Shapes);
 BENCHMARK(BM_AddAndRemoveFrame)->Apply(Shapes);
 BENCHMARK(BM_PreviewAddFrame)->Apply(Shapes);
+BENCHMARK(BM_GrowthInABalancedTree)->Iterations(1)->Unit(benchmark::kMillisecond);

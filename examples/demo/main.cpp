@@ -1,6 +1,7 @@
 // A host of the layout engine: builds an arrangement of frames in a window, drags a splitter with
 // snapping, maximises and restores a frame, prints the rectangles on the way and writes the
-// splitter tree as a Graphviz file in the current folder.
+// splitter tree as a Graphviz file in the current folder; then a host of the docking workspace,
+// which writes the desktop it built as workspace.png.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <kivworkspace/workspace/ScopedUserAdjustingSplitter.h>
 
 #include "examples/demo/DemoHosts.h"
+#include "examples/demo/HostDemo.h"
 
 using namespace demo;
 
@@ -95,5 +97,7 @@ int main() {
     }
     std::printf("\nWrote the splitter tree to layout.dot (render it with: dot -Tpng layout.dot -o layout.png)\n");
   }
-  return 0;
+  // Then the same engine inside a docking workspace, as a host application sets one up.
+  std::printf("\nWorkspace host:\n");
+  return kivdemo::RunHostDemo("workspace.png");
 }

@@ -57,6 +57,8 @@ class ImageP : public utility::SharedPImpl<ImageInterface> {
 
 class FileImageP : public ImageP {
  public:
+  // No image: what a lookup answers when there is nothing to read.
+  FileImageP() = default;
   FileImageP(const SupplierInterface* supplier, int fileType, const char* bytes, int length) {
     Assign(supplier, fileType, bytes, length);
   }

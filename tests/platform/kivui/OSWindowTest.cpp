@@ -539,3 +539,23 @@ TEST_F(OSWindowTest, MouseFilterNodesSeeEveryEventFirst) {
                       "filter 2 at 205,5 for a view", "v mouse 5 at 11,10 for v", "b mouse 5 at 11,10 for v"}))
       << "a filter in another window sees the press in its own coordinates; eaten, the release goes no further";
 }
+
+TEST_F(OSWindowTest, AnInputCaptureEndsWithTheWindowThatHeldIt) {
+  auto w = MakeWindow("w", {100, 100, 300, 200});
+  auto a = AddView(w.get(), "a", {10, 10, 50, 50});
+  auto other = MakeWindow("other", {500, 100, 700, 300});
+  auto b = AddView(other.get(), "b", {0, 0, 200, 200});
+  b->handles = true;
+  UI_NodeManager* m = UI_NodeManager::Get();
+  const MouseEvent press(MouseEvent::kButtonDown, MouseEvent::kLeftButton, 1, {0, 0}, {110, 110}, 0);
+  m->BeginInputCapture(new kivui::ui::InputCapture(a, press));
+  ASSERT_EQ(GetCapture(), w->GetPlatformWindow(false));
+  // The window goes while its view is still held by the capture.
+  w.reset();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(m->GetInputCapture(), nullptr) << "the capture lost its window, as if another had taken it";
+  EXPECT_TRUE(m->WasLastCaptureCancelled());
+  log.clear();
+  test::InjectMouseMove(POINT{550, 150});
+  EXPECT_EQ(log, (Log{"b mouse 5 at 50,50 for b"})) << "the mouse reaches the window under it again";
+}

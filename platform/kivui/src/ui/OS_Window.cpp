@@ -85,6 +85,9 @@ OS_Window::~OS_Window() {
   if (!mHwnd) return;
   const win::HWND hwnd = mHwnd;
   const bool created = mCreated;
+  // Once unbound the window no longer tells the toolkit that it lost the platform capture, so an
+  // input capture through it ends here, cancelled, instead of holding on to an orphaned node.
+  if (UI_NodeManager* m = UI_NodeManager::Peek()) m->PlatformCaptureLost(hwnd);
   Unbind();
   if (created) win::DestroyWindow(hwnd);
 }

@@ -19,11 +19,13 @@ constexpr LONG kMinimizedOrigin = -32000;
 constexpr LONG kMinimizedWidth = 160;
 constexpr LONG kMinimizedHeight = 24;
 
-// Workspace coordinates are relative to the work area of the monitor; tool windows use the screen.
-POINT WorkspaceOffset(const WindowRecord& w, const RECT& screenRect) {
+// Workspace coordinates leave out the bars at the top and left of the window's monitor: they differ
+// from the screen by how far that monitor's work area starts inside it, so a window on a monitor
+// without bars has the same coordinates in both. Tool windows use the screen.
+POINT WorkspaceOffset(const WindowRecord& w, const RECT& rect) {
   if (w.parent || (w.exStyle & WS_EX_TOOLWINDOW)) return POINT{0, 0};
-  const RECT& work = D().monitors[detail::MonitorIndexForRect(screenRect)].work;
-  return POINT{work.left, work.top};
+  const test::MonitorConfig& m = D().monitors[detail::MonitorIndexForRect(rect)];
+  return POINT{m.work.left - m.monitor.left, m.work.top - m.monitor.top};
 }
 
 RECT Shifted(RECT r, LONG dx, LONG dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }

@@ -86,7 +86,6 @@ void UI_NodeManager::TellFocusChange(const Chain& oldChain, const Chain& newChai
 UI_NodeManager::GroupingFocusChanges::GroupingFocusChanges(UI_NodeManager* manager, bool restoreLostFocus)
     : mManager(manager) {
   if (mManager->mGroupDepth++ == 0) {
-    mManager->mGroupStartLeaf = mManager->mFocusLeaf;
     mManager->mGroupStartChain = ChainOf(mManager->mFocusLeaf.get());
     mManager->mGroupRestores = false;
   }
@@ -95,10 +94,10 @@ UI_NodeManager::GroupingFocusChanges::GroupingFocusChanges(UI_NodeManager* manag
 
 UI_NodeManager::GroupingFocusChanges::~GroupingFocusChanges() {
   if (--mManager->mGroupDepth > 0) return;
-  boost::intrusive_ptr<UI_Node> start;
-  start.swap(mManager->mGroupStartLeaf);
   Chain startChain;
   startChain.swap(mManager->mGroupStartChain);
+  // The chain starts with the leaf the group began with.
+  UI_Node* start = startChain.empty() ? nullptr : startChain.front().get();
   if (mManager->mGroupRestores && !mManager->mFocusLeaf && start && start->UI_IsShown() &&
       start->UI_AreAllParentsVisible() && start->UI_GetOSWindow()) {
     mManager->mFocusLeaf = start;

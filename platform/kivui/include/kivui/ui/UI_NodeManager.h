@@ -164,8 +164,7 @@ class UI_NodeManager : private boost::noncopyable {
   boost::intrusive_ptr<UI_Node> mPreviousFocus;
   int mGroupDepth = 0;
   int mTellingFocus = 0;
-  boost::intrusive_ptr<UI_Node> mGroupStartLeaf;
-  Chain mGroupStartChain;
+  Chain mGroupStartChain;  // the focus chain when the outermost grouping began, its leaf first
   bool mGroupRestores = false;
 
   int mMouseOverSuspensions = 0;

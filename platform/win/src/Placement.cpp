@@ -40,6 +40,12 @@ HMONITOR Fallback(DWORD flags, const RECT& rect) {
 
 namespace detail {
 
+ShowState ShowStateOf(const WindowRecord& w) {
+  return (w.style & WS_MINIMIZE)   ? ShowState::kMinimized
+         : (w.style & WS_MAXIMIZE) ? ShowState::kMaximized
+                                   : ShowState::kNormal;
+}
+
 void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
   RECT rect{};
   WPARAM sizeType = SIZE_RESTORED;
@@ -47,9 +53,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
     auto lock = D().Lock();
     WindowRecord* w = D().Find(hwnd);
     if (!w) return;
-    const ShowState current = (w->style & WS_MINIMIZE)   ? ShowState::kMinimized
-                              : (w->style & WS_MAXIMIZE) ? ShowState::kMaximized
-                                                         : ShowState::kNormal;
+    const ShowState current = ShowStateOf(*w);
     if (state == ShowState::kNormal && current == ShowState::kMinimized && honourRestoreToMaximized &&
         w->restoreToMaximized) {
       state = ShowState::kMaximized;
@@ -202,13 +206,7 @@ int GetSystemMetrics(int index) {
   auto lock = D().Lock();
   const RECT& primary = D().monitors.front().monitor;
   const RECT& work = D().monitors.front().work;
-  RECT virt = primary;
-  for (const auto& m : D().monitors) {
-    virt.left = std::min(virt.left, m.monitor.left);
-    virt.top = std::min(virt.top, m.monitor.top);
-    virt.right = std::max(virt.right, m.monitor.right);
-    virt.bottom = std::max(virt.bottom, m.monitor.bottom);
-  }
+  const RECT virt = detail::VirtualScreen();
   // Must agree with the insets the desktop gives frames and captions.
   switch (index) {
     case SM_CXSCREEN: return primary.right - primary.left;

@@ -279,6 +279,22 @@ TEST_F(OSWindowTest, ChildWindowsTakeTheirOwnInputAndFollowTheirNodes) {
   EXPECT_FALSE(child->UI_HasPlatformWindow()) << "the parent's destruction took the child window along";
 }
 
+TEST_F(OSWindowTest, APressInAChildWindowAsksItsNodesOnceBeforeActivating) {
+  auto top = MakeWindow("top", {100, 100, 400, 300});
+  boost::intrusive_ptr<Window> child(new Window(&log, "child"));
+  ASSERT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), {20, 30, 100, 50},
+                                     WS_CHILD | WS_VISIBLE, 0));
+  top->ChildPushBack(child);
+  auto other = MakeWindow("other", {500, 100, 600, 200});
+  other->UI_Activate();
+  log.clear();
+  // WM_MOUSEACTIVATE reaches the child window, whose default handling passes it on to the parent.
+  test::InjectMouseDown(POINT{125, 135});
+  EXPECT_EQ(log, (Log{"child activate", "top activate", "other activation 2", "top activation 1",
+                      "child mouse 1 at 5,5 for child", "top mouse 1 at 25,35 for child"}));
+  EXPECT_EQ(GetActiveWindow(), top->GetPlatformWindow(false));
+}
+
 TEST_F(OSWindowTest, RawMessagesPassTheClientFunctionAndTheOverride) {
   struct Raw : Window {
     using Window::Window;

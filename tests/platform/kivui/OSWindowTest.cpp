@@ -85,6 +85,14 @@ class OSWindowTest : public kivtest::DesktopToolkitTest {
     log.clear();  // showing it activated it
     return w;
   }
+  // A child window of `top` under a class of its own, also a child node of `top`.
+  boost::intrusive_ptr<Window> MakeChildWindow(const std::string& name, Window* top, const RectT<long>& r,
+                                               ColorRGBA c = ColorRGBA(0, 0, 0, 0)) {
+    boost::intrusive_ptr<Window> child(new Window(&log, name, c));
+    EXPECT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), r, WS_CHILD | WS_VISIBLE, 0));
+    top->ChildPushBack(child);
+    return child;
+  }
   Log log;
 };
 
@@ -259,10 +267,7 @@ TEST_F(OSWindowTest, CursorComesFromTheNodeUnderTheMouseElseTheArrow) {
 
 TEST_F(OSWindowTest, ChildWindowsTakeTheirOwnInputAndFollowTheirNodes) {
   auto top = MakeWindow("top", {100, 100, 400, 300});
-  boost::intrusive_ptr<Window> child(new Window(&log, "child"));
-  ASSERT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), {20, 30, 100, 50},
-                                     WS_CHILD | WS_VISIBLE, 0));
-  top->ChildPushBack(child);
+  auto child = MakeChildWindow("child", top.get(), {20, 30, 100, 50});
   log.clear();
   EXPECT_EQ(child->UI_GetLocalRect(true), (RectT<long>(20, 30, 100, 50)));
   EXPECT_EQ(child->UI_LocalToGlobal(PointT<long>(0, 0)), (PointT<long>(120, 130)));
@@ -281,10 +286,7 @@ TEST_F(OSWindowTest, ChildWindowsTakeTheirOwnInputAndFollowTheirNodes) {
 
 TEST_F(OSWindowTest, APressInAChildWindowAsksItsNodesOnceBeforeActivating) {
   auto top = MakeWindow("top", {100, 100, 400, 300});
-  boost::intrusive_ptr<Window> child(new Window(&log, "child"));
-  ASSERT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), {20, 30, 100, 50},
-                                     WS_CHILD | WS_VISIBLE, 0));
-  top->ChildPushBack(child);
+  auto child = MakeChildWindow("child", top.get(), {20, 30, 100, 50});
   auto other = MakeWindow("other", {500, 100, 600, 200});
   other->UI_Activate();
   log.clear();
@@ -497,9 +499,7 @@ TEST_F(OSWindowTest, DispatchDrawFromRootFillsTheBackgroundUnderTheChildren) {
 
 TEST_F(OSWindowTest, UpdateNowPaintsChildWindowsOnlyWhenAsked) {
   auto top = MakeWindow("top", {0, 0, 200, 200});
-  boost::intrusive_ptr<Window> child(new Window(&log, "child", kGreen));
-  ASSERT_TRUE(child->UI_CreateWindow(u"", top->GetPlatformWindow(false), {10, 10, 50, 50}, WS_CHILD | WS_VISIBLE, 0));
-  top->ChildPushBack(child);
+  auto child = MakeChildWindow("child", top.get(), {10, 10, 50, 50}, kGreen);
   const HWND ch = child->GetPlatformWindow(false);
   child->UI_Invalidate();
   top->UI_UpdateNow(1);

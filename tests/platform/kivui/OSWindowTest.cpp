@@ -575,3 +575,14 @@ TEST_F(OSWindowTest, AnInputCaptureEndsWithTheWindowThatHeldIt) {
   test::InjectMouseMove(POINT{550, 150});
   EXPECT_EQ(log, (Log{"b mouse 5 at 50,50 for b"})) << "the mouse reaches the window under it again";
 }
+
+TEST_F(OSWindowTest, TheNodeUnderTheMouseDoesNotKeepAReleasedWindowAlive) {
+  auto w = MakeWindow("w", {0, 0, 100, 100});
+  const HWND hwnd = w->GetPlatformWindow(false);
+  test::InjectMouseMove(POINT{50, 50});
+  ASSERT_EQ(UI_NodeManager::Get()->GetMouseOverNode(), w.get());
+  w.reset();
+  EXPECT_FALSE(IsWindow(hwnd)) << "the host let the window go";
+  EXPECT_EQ(UI_NodeManager::Get()->GetMouseOverNode(), nullptr);
+  test::InjectMouseMove(POINT{60, 60});
+}

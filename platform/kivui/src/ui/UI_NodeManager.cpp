@@ -114,8 +114,8 @@ UI_NodeManager::SuspendMouseOverUpdates::SuspendMouseOverUpdates(UI_NodeManager*
 UI_NodeManager::SuspendMouseOverUpdates::~SuspendMouseOverUpdates() { --mManager->mMouseOverSuspensions; }
 
 void UI_NodeManager::UpdateMouseOver(UI_Node* node) {
-  if (AreMouseOverUpdatesSuspended() || node == mMouseOver.get()) return;
-  const auto oldChain = ChainOf(mMouseOver.get());
+  if (AreMouseOverUpdatesSuspended() || node == mMouseOver) return;
+  const auto oldChain = ChainOf(mMouseOver);
   const auto newChain = ChainOf(node);
   mMouseOver = node;
   for (const auto& n : oldChain) {
@@ -267,6 +267,7 @@ void UI_NodeManager::CallUserResize(bool begin, UI_Node* node, bool osSizing) {
 // Forgetting nodes
 
 void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
+  if (mMouseOver == node) mMouseOver = nullptr;
   RemoveTimers(node);
   mMouseFilters.erase(std::remove(mMouseFilters.begin(), mMouseFilters.end(), node), mMouseFilters.end());
 }
@@ -274,7 +275,7 @@ void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
 void UI_NodeManager::SubtreeLeaving(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
   if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
-  if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
+  if (mMouseOver && IsInside(mMouseOver, root)) mMouseOver = nullptr;
 }
 
 int UI_RunPendingEvents() {

@@ -71,13 +71,7 @@ void DrawWindow(cairo_t* cr, const WindowRecord& w, POINT origin, bool topLevel)
 
 SurfacePtr CompositeDesktop() {
   auto lock = D().Lock();
-  RECT virt = D().monitors.front().monitor;
-  for (const auto& m : D().monitors) {
-    virt.left = std::min(virt.left, m.monitor.left);
-    virt.top = std::min(virt.top, m.monitor.top);
-    virt.right = std::max(virt.right, m.monitor.right);
-    virt.bottom = std::max(virt.bottom, m.monitor.bottom);
-  }
+  const RECT virt = detail::VirtualScreen();
   SurfacePtr image(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, virt.right - virt.left, virt.bottom - virt.top));
   cairo_t* cr = cairo_create(image.get());

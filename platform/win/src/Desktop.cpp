@@ -249,6 +249,17 @@ HMONITOR MonitorHandle(size_t index) {
   return reinterpret_cast<HMONITOR>(uintptr_t{0x7F000} + 16 * (index + 1));
 }
 
+RECT VirtualScreen() {
+  RECT virt = D().monitors.front().monitor;
+  for (const auto& m : D().monitors) {
+    virt.left = std::min(virt.left, m.monitor.left);
+    virt.top = std::min(virt.top, m.monitor.top);
+    virt.right = std::max(virt.right, m.monitor.right);
+    virt.bottom = std::max(virt.bottom, m.monitor.bottom);
+  }
+  return virt;
+}
+
 size_t MonitorIndexForRect(const RECT& screen) {
   // The monitor with the largest overlap, else the nearest one.
   const auto& mons = D().monitors;

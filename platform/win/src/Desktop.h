@@ -122,6 +122,7 @@ void RaiseWindow(HWND hwnd);
 // With honourRestoreToMaximized, a minimised window that was maximised before goes back to
 // maximised instead of normal (SW_RESTORE).
 enum class ShowState { kNormal, kMinimized, kMaximized };
+ShowState ShowStateOf(const WindowRecord& w);
 void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized);
 
 // Activation (Activation.cpp). how: WA_ACTIVE or WA_CLICKACTIVE.
@@ -133,6 +134,8 @@ void ActivateNextAfter(HWND leaving);
 void ForgetInputOf(HWND hwnd);
 
 HMONITOR MonitorHandle(size_t index);
+// The bounds of every monitor together.
+RECT VirtualScreen();
 size_t MonitorIndexForRect(const RECT& screen);
 
 }  // namespace win::detail

@@ -19,11 +19,13 @@ constexpr LONG kMinimizedOrigin = -32000;
 constexpr LONG kMinimizedWidth = 160;
 constexpr LONG kMinimizedHeight = 24;
 
-// Workspace coordinates are relative to the work area of the monitor; tool windows use the screen.
-POINT WorkspaceOffset(const WindowRecord& w, const RECT& screenRect) {
+// Workspace coordinates leave out the bars at the top and left of the window's monitor: they differ
+// from the screen by how far that monitor's work area starts inside it, so a window on a monitor
+// without bars has the same coordinates in both. Tool windows use the screen.
+POINT WorkspaceOffset(const WindowRecord& w, const RECT& rect) {
   if (w.parent || (w.exStyle & WS_EX_TOOLWINDOW)) return POINT{0, 0};
-  const RECT& work = D().monitors[detail::MonitorIndexForRect(screenRect)].work;
-  return POINT{work.left, work.top};
+  const test::MonitorConfig& m = D().monitors[detail::MonitorIndexForRect(rect)];
+  return POINT{m.work.left - m.monitor.left, m.work.top - m.monitor.top};
 }
 
 RECT Shifted(RECT r, LONG dx, LONG dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
@@ -38,6 +40,12 @@ HMONITOR Fallback(DWORD flags, const RECT& rect) {
 
 namespace detail {
 
+ShowState ShowStateOf(const WindowRecord& w) {
+  return (w.style & WS_MINIMIZE)   ? ShowState::kMinimized
+         : (w.style & WS_MAXIMIZE) ? ShowState::kMaximized
+                                   : ShowState::kNormal;
+}
+
 void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
   RECT rect{};
   WPARAM sizeType = SIZE_RESTORED;
@@ -45,9 +53,7 @@ void ApplyShowState(HWND hwnd, ShowState state, bool honourRestoreToMaximized) {
     auto lock = D().Lock();
     WindowRecord* w = D().Find(hwnd);
     if (!w) return;
-    const ShowState current = (w->style & WS_MINIMIZE)   ? ShowState::kMinimized
-                              : (w->style & WS_MAXIMIZE) ? ShowState::kMaximized
-                                                         : ShowState::kNormal;
+    const ShowState current = ShowStateOf(*w);
     if (state == ShowState::kNormal && current == ShowState::kMinimized && honourRestoreToMaximized &&
         w->restoreToMaximized) {
       state = ShowState::kMaximized;
@@ -200,13 +206,7 @@ int GetSystemMetrics(int index) {
   auto lock = D().Lock();
   const RECT& primary = D().monitors.front().monitor;
   const RECT& work = D().monitors.front().work;
-  RECT virt = primary;
-  for (const auto& m : D().monitors) {
-    virt.left = std::min(virt.left, m.monitor.left);
-    virt.top = std::min(virt.top, m.monitor.top);
-    virt.right = std::max(virt.right, m.monitor.right);
-    virt.bottom = std::max(virt.bottom, m.monitor.bottom);
-  }
+  const RECT virt = detail::VirtualScreen();
   // Must agree with the insets the desktop gives frames and captions.
   switch (index) {
     case SM_CXSCREEN: return primary.right - primary.left;

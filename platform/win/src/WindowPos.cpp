@@ -75,9 +75,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     wasVisible = (w->style & WS_VISIBLE) != 0;
     topLevel = w->parent == nullptr;
     activatable = !(w->exStyle & WS_EX_NOACTIVATE);
-    state = (w->style & WS_MINIMIZE)   ? ShowState::kMinimized
-            : (w->style & WS_MAXIMIZE) ? ShowState::kMaximized
-                                       : ShowState::kNormal;
+    state = detail::ShowStateOf(*w);
   }
   if (cmd == SW_HIDE) {
     if (wasVisible) {

@@ -278,3 +278,32 @@ TEST_F(NodeTreeTest, TabAdvancesTheFocusSkippingClosedSubtrees) {
   root->UI_DoAdvanceKeyboardFocus(root.get(), shiftTab);
   EXPECT_EQ(m->GetKeyboardFocusLeaf(), b.get());
 }
+
+TEST_F(NodeTreeTest, AChildAddedWhileTheFocusLeavesItsRemovedSiblingDoesNotUpsetTheRemoval) {
+  // The focus leaf, told it lost the focus as it is removed, gives its parent a new child; the
+  // children's storage moves while the removal still has to find the leaf.
+  struct Grower : Recorder {
+    using Recorder::Recorder;
+    void UI_FocusChanged() override {
+      Recorder::UI_FocusChanged();
+      if (UI_Container* p = UI_GetParentNode(); p && !grown && !UI_HasKeyboardFocus(false)) {
+        grown = true;
+        for (const char* n : {"g1", "g2", "g3", "g4"}) p->ChildPushBack(Make(log, n));
+      }
+    }
+    bool grown = false;
+  };
+  auto root = Make(&log, "root");
+  root->ChildPushBack(Make(&log, "a"));
+  boost::intrusive_ptr<Grower> leaf(new Grower(&log, "leaf"));
+  leaf->UI_Show(true);
+  root->ChildPushBack(leaf);
+  leaf->UI_GainKeyboardFocus();
+  leaf.reset();
+  log.clear();
+  root->DeleteChildren();
+  EXPECT_EQ(root->ChildSize(), 0u);
+  EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "~leaf"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "~a"), 1);
+}

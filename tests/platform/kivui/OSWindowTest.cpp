@@ -85,6 +85,14 @@ class OSWindowTest : public kivtest::DesktopToolkitTest {
     log.clear();  // showing it activated it
     return w;
   }
+  // A child window of `top` under a class of its own, also a child node of `top`.
+  boost::intrusive_ptr<Window> MakeChildWindow(const std::string& name, Window* top, const RectT<long>& r,
+                                               ColorRGBA c = ColorRGBA(0, 0, 0, 0)) {
+    boost::intrusive_ptr<Window> child(new Window(&log, name, c));
+    EXPECT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), r, WS_CHILD | WS_VISIBLE, 0));
+    top->ChildPushBack(child);
+    return child;
+  }
   Log log;
 };
 
@@ -259,10 +267,7 @@ TEST_F(OSWindowTest, CursorComesFromTheNodeUnderTheMouseElseTheArrow) {
 
 TEST_F(OSWindowTest, ChildWindowsTakeTheirOwnInputAndFollowTheirNodes) {
   auto top = MakeWindow("top", {100, 100, 400, 300});
-  boost::intrusive_ptr<Window> child(new Window(&log, "child"));
-  ASSERT_TRUE(child->UI_CreateWindow(u"frame class", top->GetPlatformWindow(false), {20, 30, 100, 50},
-                                     WS_CHILD | WS_VISIBLE, 0));
-  top->ChildPushBack(child);
+  auto child = MakeChildWindow("child", top.get(), {20, 30, 100, 50});
   log.clear();
   EXPECT_EQ(child->UI_GetLocalRect(true), (RectT<long>(20, 30, 100, 50)));
   EXPECT_EQ(child->UI_LocalToGlobal(PointT<long>(0, 0)), (PointT<long>(120, 130)));
@@ -277,6 +282,19 @@ TEST_F(OSWindowTest, ChildWindowsTakeTheirOwnInputAndFollowTheirNodes) {
   EXPECT_EQ(r.right - r.left, 60);
   top.reset();
   EXPECT_FALSE(child->UI_HasPlatformWindow()) << "the parent's destruction took the child window along";
+}
+
+TEST_F(OSWindowTest, APressInAChildWindowAsksItsNodesOnceBeforeActivating) {
+  auto top = MakeWindow("top", {100, 100, 400, 300});
+  auto child = MakeChildWindow("child", top.get(), {20, 30, 100, 50});
+  auto other = MakeWindow("other", {500, 100, 600, 200});
+  other->UI_Activate();
+  log.clear();
+  // WM_MOUSEACTIVATE reaches the child window, whose default handling passes it on to the parent.
+  test::InjectMouseDown(POINT{125, 135});
+  EXPECT_EQ(log, (Log{"child activate", "top activate", "other activation 2", "top activation 1",
+                      "child mouse 1 at 5,5 for child", "top mouse 1 at 25,35 for child"}));
+  EXPECT_EQ(GetActiveWindow(), top->GetPlatformWindow(false));
 }
 
 TEST_F(OSWindowTest, RawMessagesPassTheClientFunctionAndTheOverride) {
@@ -481,9 +499,7 @@ TEST_F(OSWindowTest, DispatchDrawFromRootFillsTheBackgroundUnderTheChildren) {
 
 TEST_F(OSWindowTest, UpdateNowPaintsChildWindowsOnlyWhenAsked) {
   auto top = MakeWindow("top", {0, 0, 200, 200});
-  boost::intrusive_ptr<Window> child(new Window(&log, "child", kGreen));
-  ASSERT_TRUE(child->UI_CreateWindow(u"", top->GetPlatformWindow(false), {10, 10, 50, 50}, WS_CHILD | WS_VISIBLE, 0));
-  top->ChildPushBack(child);
+  auto child = MakeChildWindow("child", top.get(), {10, 10, 50, 50}, kGreen);
   const HWND ch = child->GetPlatformWindow(false);
   child->UI_Invalidate();
   top->UI_UpdateNow(1);
@@ -538,4 +554,35 @@ TEST_F(OSWindowTest, MouseFilterNodesSeeEveryEventFirst) {
   EXPECT_EQ(log, (Log{"filter 1 at 205,5 for a view", "v mouse 1 at 10,10 for v", "b mouse 1 at 10,10 for v",
                       "filter 2 at 205,5 for a view", "v mouse 5 at 11,10 for v", "b mouse 5 at 11,10 for v"}))
       << "a filter in another window sees the press in its own coordinates; eaten, the release goes no further";
+}
+
+TEST_F(OSWindowTest, AnInputCaptureEndsWithTheWindowThatHeldIt) {
+  auto w = MakeWindow("w", {100, 100, 300, 200});
+  auto a = AddView(w.get(), "a", {10, 10, 50, 50});
+  auto other = MakeWindow("other", {500, 100, 700, 300});
+  auto b = AddView(other.get(), "b", {0, 0, 200, 200});
+  b->handles = true;
+  UI_NodeManager* m = UI_NodeManager::Get();
+  const MouseEvent press(MouseEvent::kButtonDown, MouseEvent::kLeftButton, 1, {0, 0}, {110, 110}, 0);
+  m->BeginInputCapture(new kivui::ui::InputCapture(a, press));
+  ASSERT_EQ(GetCapture(), w->GetPlatformWindow(false));
+  // The window goes while its view is still held by the capture.
+  w.reset();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(m->GetInputCapture(), nullptr) << "the capture lost its window, as if another had taken it";
+  EXPECT_TRUE(m->WasLastCaptureCancelled());
+  log.clear();
+  test::InjectMouseMove(POINT{550, 150});
+  EXPECT_EQ(log, (Log{"b mouse 5 at 50,50 for b"})) << "the mouse reaches the window under it again";
+}
+
+TEST_F(OSWindowTest, TheNodeUnderTheMouseDoesNotKeepAReleasedWindowAlive) {
+  auto w = MakeWindow("w", {0, 0, 100, 100});
+  const HWND hwnd = w->GetPlatformWindow(false);
+  test::InjectMouseMove(POINT{50, 50});
+  ASSERT_EQ(UI_NodeManager::Get()->GetMouseOverNode(), w.get());
+  w.reset();
+  EXPECT_FALSE(IsWindow(hwnd)) << "the host let the window go";
+  EXPECT_EQ(UI_NodeManager::Get()->GetMouseOverNode(), nullptr);
+  test::InjectMouseMove(POINT{60, 60});
 }

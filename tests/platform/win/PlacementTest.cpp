@@ -112,6 +112,33 @@ TEST_F(Placement, NormalPositionIsInWorkspaceCoordinatesExceptForToolWindows) {
   EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 2000);
 }
 
+TEST_F(Placement, WorkspaceCoordinatesShiftOnlyByTheBarsOfTheWindowsMonitor) {
+  // Side by side: a bar at the top of the primary, a bar on the left of the second, a third
+  // monitor without bars to the left of the primary.
+  test::SetMonitors({{{0, 0, 1000, 800}, {0, 30, 1000, 800}},
+                     {{1000, 0, 2000, 800}, {1100, 0, 2000, 800}},
+                     {{-1000, 0, 0, 800}, {-1000, 0, 0, 800}}});
+  const struct {
+    RECT screen;
+    RECT workspace;
+  } cases[] = {
+      {{100, 130, 500, 530}, {100, 100, 500, 500}},
+      {{1200, 100, 1600, 500}, {1100, 100, 1500, 500}},
+      {{-900, 100, -500, 500}, {-900, 100, -500, 500}},
+  };
+  HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 10, 10});
+  for (const auto& c : cases) {
+    MoveWindow(main, c.screen.left, c.screen.top, c.screen.right - c.screen.left, c.screen.bottom - c.screen.top, TRUE);
+    const WINDOWPLACEMENT saved = Get(main);
+    EXPECT_TRUE(Same(saved.rcNormalPosition, c.workspace)) << c.screen.left;
+    // Elsewhere, then back through the saved placement: the same place on the same monitor.
+    MoveWindow(main, 300, 300, 100, 100, TRUE);
+    ASSERT_TRUE(SetWindowPlacement(main, &saved));
+    EXPECT_TRUE(Same(Rect(main), c.screen)) << c.screen.left;
+    EXPECT_TRUE(Same(Get(main).rcNormalPosition, c.workspace)) << c.screen.left;
+  }
+}
+
 TEST_F(Placement, AWrongLengthIsRefused) {
   HWND main = Make(WS_OVERLAPPEDWINDOW, {100, 130, 500, 530});
   WINDOWPLACEMENT wp{};

@@ -61,7 +61,6 @@ class Image : public ImageInterface {
   cairo_surface_t* mImage;
 };
 
-// The unpremultiplied colour of one pixel of an ARGB32 image; transparent black outside it.
 [[noreturn]] void ThrowForeignObject();
 // An object of another supplier (or null) raises 105/21.
 template <typename T, typename I>
@@ -71,6 +70,7 @@ const T& Checked(const I* object) {
   return *p;
 }
 
+// The unpremultiplied colour of one pixel of an ARGB32 image; transparent black outside it.
 ColorRGBA ReadImagePixel(cairo_surface_t* image, long x, long y);
 void SetSourceColor(cairo_t* cr, const ColorRGBA& c);
 

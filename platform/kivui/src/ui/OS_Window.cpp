@@ -85,6 +85,9 @@ OS_Window::~OS_Window() {
   if (!mHwnd) return;
   const win::HWND hwnd = mHwnd;
   const bool created = mCreated;
+  // Once unbound the window no longer tells the toolkit that it lost the platform capture, so an
+  // input capture through it ends here, cancelled, instead of holding on to an orphaned node.
+  if (UI_NodeManager* m = UI_NodeManager::Peek()) m->PlatformCaptureLost(hwnd);
   Unbind();
   if (created) win::DestroyWindow(hwnd);
 }
@@ -223,7 +226,9 @@ void OS_Window::UI_HandleOSEvent(OS_Event* event) {
           event->SetResult(win::MA_NOACTIVATEANDEAT);
           return;
         }
-        HandleMouseActivate();
+        // A child window's default handling hands the message on to its parent, so only the
+        // top-level window asks the nodes, once for the press.
+        if (!(UI_GetWindowStyleFlags() & win::WS_CHILD)) HandleMouseActivate();
         break;
       case win::WM_ACTIVATE: {
         const win::WORD state = win::LOWORD(event->GetWParam());
@@ -481,7 +486,7 @@ void OS_Window::UpdateCursor(UI_Node* target, const PointT<float>& global) {
 }
 
 void OS_Window::HandleMouseActivate() {
-  // The message goes to the top-level window; the press is meant for the window under the cursor.
+  // The top-level window asks; the press is meant for the window under the cursor.
   const PointT<long> cursor = GetGlobalMousePosition();
   OS_Window* w = FromPlatformWindow(win::WindowFromPoint(win::POINT{win::LONG(cursor.x), win::LONG(cursor.y)}));
   if (!w) w = this;

@@ -63,10 +63,10 @@ void UI_Container::ChildMove(unsigned long from, unsigned long to) {
   UI_Invalidate(nullptr);
 }
 
-bool UI_Container::ChildRemove(const boost::intrusive_ptr<UI_Node>& child) {
-  const long index = ChildFind(child.get());
-  if (index < 0) return false;
-  const boost::intrusive_ptr<UI_Node> hold = child;
+bool UI_Container::ChildRemove(const boost::intrusive_ptr<UI_Node>& node) {
+  if (ChildFind(node.get()) < 0) return false;
+  // A copy: `node` may name an entry of mChildren, which the focus change below can move.
+  const boost::intrusive_ptr<UI_Node> child = node;
   if (child->UI_IsShown()) {
     const RectT<long> r = child->UI_GetLocalRect(true);
     UI_Invalidate(&r);

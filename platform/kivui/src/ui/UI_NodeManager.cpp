@@ -86,7 +86,6 @@ void UI_NodeManager::TellFocusChange(const Chain& oldChain, const Chain& newChai
 UI_NodeManager::GroupingFocusChanges::GroupingFocusChanges(UI_NodeManager* manager, bool restoreLostFocus)
     : mManager(manager) {
   if (mManager->mGroupDepth++ == 0) {
-    mManager->mGroupStartLeaf = mManager->mFocusLeaf;
     mManager->mGroupStartChain = ChainOf(mManager->mFocusLeaf.get());
     mManager->mGroupRestores = false;
   }
@@ -95,10 +94,10 @@ UI_NodeManager::GroupingFocusChanges::GroupingFocusChanges(UI_NodeManager* manag
 
 UI_NodeManager::GroupingFocusChanges::~GroupingFocusChanges() {
   if (--mManager->mGroupDepth > 0) return;
-  boost::intrusive_ptr<UI_Node> start;
-  start.swap(mManager->mGroupStartLeaf);
   Chain startChain;
   startChain.swap(mManager->mGroupStartChain);
+  // The chain starts with the leaf the group began with.
+  UI_Node* start = startChain.empty() ? nullptr : startChain.front().get();
   if (mManager->mGroupRestores && !mManager->mFocusLeaf && start && start->UI_IsShown() &&
       start->UI_AreAllParentsVisible() && start->UI_GetOSWindow()) {
     mManager->mFocusLeaf = start;
@@ -115,8 +114,8 @@ UI_NodeManager::SuspendMouseOverUpdates::SuspendMouseOverUpdates(UI_NodeManager*
 UI_NodeManager::SuspendMouseOverUpdates::~SuspendMouseOverUpdates() { --mManager->mMouseOverSuspensions; }
 
 void UI_NodeManager::UpdateMouseOver(UI_Node* node) {
-  if (AreMouseOverUpdatesSuspended() || node == mMouseOver.get()) return;
-  const auto oldChain = ChainOf(mMouseOver.get());
+  if (AreMouseOverUpdatesSuspended() || node == mMouseOver) return;
+  const auto oldChain = ChainOf(mMouseOver);
   const auto newChain = ChainOf(node);
   mMouseOver = node;
   for (const auto& n : oldChain) {
@@ -268,6 +267,7 @@ void UI_NodeManager::CallUserResize(bool begin, UI_Node* node, bool osSizing) {
 // Forgetting nodes
 
 void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
+  if (mMouseOver == node) mMouseOver = nullptr;
   RemoveTimers(node);
   mMouseFilters.erase(std::remove(mMouseFilters.begin(), mMouseFilters.end(), node), mMouseFilters.end());
 }
@@ -275,7 +275,7 @@ void UI_NodeManager::NodeDestroyed(const UI_Node* node) {
 void UI_NodeManager::SubtreeLeaving(const UI_Node* root) {
   if (mFocusLeaf && IsInside(mFocusLeaf.get(), root)) SetKeyboardFocus(nullptr);
   if (mPreviousFocus && IsInside(mPreviousFocus.get(), root)) mPreviousFocus.reset();
-  if (mMouseOver && IsInside(mMouseOver.get(), root)) mMouseOver.reset();
+  if (mMouseOver && IsInside(mMouseOver, root)) mMouseOver = nullptr;
 }
 
 int UI_RunPendingEvents() {

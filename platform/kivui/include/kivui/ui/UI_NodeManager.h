@@ -63,7 +63,7 @@ class UI_NodeManager : private boost::noncopyable {
     UI_NodeManager* mManager;
   };
   bool AreMouseOverUpdatesSuspended() const { return mMouseOverSuspensions > 0; }
-  UI_Node* GetMouseOverNode() const { return mMouseOver.get(); }
+  UI_Node* GetMouseOverNode() const { return mMouseOver; }
   // The node under the mouse changed (null: none); ignored while suspended.
   void UpdateMouseOver(UI_Node* node);
 
@@ -164,12 +164,12 @@ class UI_NodeManager : private boost::noncopyable {
   boost::intrusive_ptr<UI_Node> mPreviousFocus;
   int mGroupDepth = 0;
   int mTellingFocus = 0;
-  boost::intrusive_ptr<UI_Node> mGroupStartLeaf;
-  Chain mGroupStartChain;
+  Chain mGroupStartChain;  // the focus chain when the outermost grouping began, its leaf first
   bool mGroupRestores = false;
 
   int mMouseOverSuspensions = 0;
-  boost::intrusive_ptr<UI_Node> mMouseOver;
+  // Not owned: the node under the mouse must not keep a window alive that its host let go.
+  UI_Node* mMouseOver = nullptr;
 
   std::vector<UI_Node*> mMouseFilters;  // registered for the lifetime of their scope objects
   boost::intrusive_ptr<InputCapture> mCapture;

@@ -128,20 +128,31 @@ LayoutManager::LayoutManager(const LayoutManager* source, LayoutManagerHostInter
 }
 
 LayoutManager::~LayoutManager() {
-  // Collect first: deleting a preview splitter deletes the frames it made.
-  std::vector<Splitter*> splitters;
-  Walk(GetRoot(), [&](LayoutManagerElement* n) {
-    if (Splitter* s = AsSplitter(n)) splitters.push_back(s);
-  });
-  Walk(mRoot->GetRightOrBottom(), [&](LayoutManagerElement* n) {
-    if (Splitter* s = AsSplitter(n)) splitters.push_back(s);
-  });
-  for (Splitter* s : splitters) delete s;
-  delete mRoot;
+  DeleteTree();
   for (LayoutManagerElement* p : mPlaceholders) delete p;
   mPlaceholders.clear();
   mStaticBorderFrames.clear();
   mHiddenByMaximizing.clear();
+}
+
+void LayoutManager::DeleteTree() {
+  // Collect first: deleting a preview splitter deletes the frames it made.
+  std::vector<Splitter*> splitters;
+  auto collect = [&](LayoutManagerElement* n) {
+    if (Splitter* s = AsSplitter(n)) splitters.push_back(s);
+  };
+  Walk(mRoot->GetLeftOrTop(), collect);
+  Walk(mRoot->GetRightOrBottom(), collect);
+  splitters.push_back(mRoot);
+  // Frames belong to their windows and outlive these splitters; they must not name them. A frame
+  // that another tree holds already names a splitter of that tree.
+  for (Splitter* s : splitters) {
+    for (LayoutManagerElement* c : {s->GetLeftOrTop(), s->GetRightOrBottom()}) {
+      if (c != nullptr && c->GetParent() == s && dynamic_cast<Frame*>(c) != nullptr) c->SetParent(nullptr);
+    }
+  }
+  for (Splitter* s : splitters) delete s;
+  mRoot = nullptr;
 }
 
 LayoutManagerElement* LayoutManager::GetRoot() const { return mRoot->GetLeftOrTop(); }
@@ -218,17 +229,27 @@ void LayoutManager::Layout(const RectT<long>& rect, bool refit, bool updateVisib
   if (!LayoutEnabled() || rect.width <= 0 || rect.height <= 0) return;
   PointT<long> delta(rect.width - mContainingRect.width, rect.height - mContainingRect.height);
   mContainingRect = rect;
-  RectT<long> rest = rect;
+  const RectT<long> rest = CutStaticBorderFrames(rect, true);
 
-  auto place = [&](InsertionType side, const RectT<long>& piece) {
-    GetStaticBorderFrame(side)->SetSizeAndPos(ConstructFrameZones(piece));
+  if (mMaximizedFrame != nullptr) {
+    mMaximizedFrame->SetSizeAndPos(ConstructFrameZones(rest));
+    return;
+  }
+  if (updateVisibility) UpdateVisibility(mRoot, false);
+  FitNodeToRect(GetRoot(), rest, rest, refit, true, keepPrevious, delta == PointT<long>(0, 0) ? nullptr : &delta);
+}
+
+RectT<long> LayoutManager::CutStaticBorderFrames(const RectT<long>& rect, bool place) const {
+  RectT<long> rest = rect;
+  auto give = [&](Frame* f, const RectT<long>& piece) {
+    if (place) f->SetSizeAndPos(ConstructFrameZones(piece));
   };
   // The top frame, and the left one when it serves as a second top frame, take the top of the rest
   // (which is all of rect for the first).
   auto cutTop = [&](InsertionType side) {
     if (Frame* f = GetStaticBorderFrame(side)) {
       const PointT<long> m = f->GetMinimumSize();
-      place(side, RectT<long>(rest.x, rest.y, rest.width, m.y));
+      give(f, RectT<long>(rest.x, rest.y, rest.width, m.y));
       rest.y += m.y;
       rest.height -= m.y;
     }
@@ -237,29 +258,23 @@ void LayoutManager::Layout(const RectT<long>& rect, bool refit, bool updateVisib
   if (mLeftStaticBorderAsSecondTop) cutTop(kInsertLeft);
   if (Frame* bottom = GetStaticBorderFrame(kInsertBottom)) {
     const PointT<long> m = bottom->GetMinimumSize();
-    place(kInsertBottom, RectT<long>(rest.x, rect.y + rect.height - m.y, rest.width, m.y));
+    give(bottom, RectT<long>(rest.x, rect.y + rect.height - m.y, rest.width, m.y));
     rest.height -= m.y;
   }
   if (!mLeftStaticBorderAsSecondTop) {
     if (Frame* left = GetStaticBorderFrame(kInsertLeft)) {
       const PointT<long> m = left->GetMinimumSize();
-      place(kInsertLeft, RectT<long>(rest.x, rest.y, m.x, rest.height));
+      give(left, RectT<long>(rest.x, rest.y, m.x, rest.height));
       rest.x += m.x;
       rest.width -= m.x;
     }
     if (Frame* right = GetStaticBorderFrame(kInsertRight)) {
       const PointT<long> m = right->GetMinimumSize();
-      place(kInsertRight, RectT<long>(rect.x + rect.width - m.x, rest.y, m.x, rest.height));
+      give(right, RectT<long>(rect.x + rect.width - m.x, rest.y, m.x, rest.height));
       rest.width -= m.x;
     }
   }
-
-  if (mMaximizedFrame != nullptr) {
-    mMaximizedFrame->SetSizeAndPos(ConstructFrameZones(rest));
-    return;
-  }
-  if (updateVisibility) UpdateVisibility(mRoot, false);
-  FitNodeToRect(GetRoot(), rest, rest, refit, true, keepPrevious, delta == PointT<long>(0, 0) ? nullptr : &delta);
+  return rest;
 }
 
 void LayoutManager::ReLayout(bool refit, bool updateVisibility, bool keepPrevious) {
@@ -836,21 +851,7 @@ void LayoutManager::SetMaximizedFrame(Frame* frame) {
 
 void LayoutManager::SwapRoot(Splitter* newSentinel) {
   if (newSentinel == nullptr || newSentinel == mRoot) return;
-  std::vector<Splitter*> splitters;
-  auto collect = [&](LayoutManagerElement* n) {
-    if (Splitter* s = AsSplitter(n)) splitters.push_back(s);
-  };
-  Walk(mRoot->GetLeftOrTop(), collect);
-  Walk(mRoot->GetRightOrBottom(), collect);
-  splitters.push_back(mRoot);
-  // Frames of the old tree that the new one does not hold must not name the splitters deleted here.
-  auto isOld = [&](LayoutManagerElement* e) { return std::find(splitters.begin(), splitters.end(), e) != splitters.end(); };
-  for (Splitter* s : splitters) {
-    for (LayoutManagerElement* c : {s->GetLeftOrTop(), s->GetRightOrBottom()}) {
-      if (dynamic_cast<Frame*>(c) != nullptr && isOld(c->GetParent())) c->SetParent(nullptr);
-    }
-  }
-  for (Splitter* s : splitters) delete s;
+  DeleteTree();
   for (LayoutManagerElement* p : mPlaceholders) delete p;
   mPlaceholders.clear();
   mRoot = newSentinel;
@@ -950,7 +951,9 @@ RectT<long> LayoutManager::PreviewAddFrame(Frame* relativeTo, InsertionType side
   PreviewSplitter* clone = CloneTree();
   Frame* target = FindPreviewFrame(clone, relativeTo);
   ProxyMgrHostInterface host;
-  std::unique_ptr<LayoutManager> preview(new LayoutManager(this, &host, clone, mContainingRect));
+  // The preview has no static border frames: it lays the clone out where the tree lies.
+  std::unique_ptr<LayoutManager> preview(
+      new LayoutManager(this, &host, clone, CutStaticBorderFrames(mContainingRect, false)));
   FrameHostProxy proxy(newFrame->GetHostInterface());
   Frame frame(preview.get(), &proxy);
   preview->AddFrame(target, side, &frame);
@@ -963,7 +966,8 @@ RectT<long> LayoutManager::PreviewAddFrame(Frame* relativeTo, InsertionType side
 RectT<long> LayoutManager::PreviewRemoveFrame(Frame* frame, Frame* other) const {
   PreviewSplitter* clone = CloneTree();
   ProxyMgrHostInterface host;
-  std::unique_ptr<LayoutManager> preview(new LayoutManager(this, &host, clone, mContainingRect));
+  std::unique_ptr<LayoutManager> preview(
+      new LayoutManager(this, &host, clone, CutStaticBorderFrames(mContainingRect, false)));
   Frame* f = FindPreviewFrame(clone, frame);
   Frame* o = nullptr;
   if (f != nullptr) {

@@ -471,3 +471,24 @@ TEST(LayoutManagerLifetime, ScopedSuspendRedrawsResumesOnce) {
   EXPECT_EQ(window.suspendLog, (std::vector<bool>{true, false}));
   { ScopedSuspendRedraws nothing(nullptr); }
 }
+
+// Frames belong to their windows and may outlive the manager; they must not name its splitters.
+TEST(LayoutManagerLifetime, FramesOutlivingTheManagerNameNoSplitter) {
+  FakeWindow window;
+  std::list<TestFrame> frames;
+  auto manager = std::make_unique<LayoutManager>(&window);
+  TestFrame& a = frames.emplace_back(manager.get());
+  TestFrame& b = frames.emplace_back(manager.get());
+  manager->SetRootFrame(&a.frame, kWindow);
+  manager->AddFrame(&a.frame, LayoutManager::kInsertRight, &b.frame);
+  manager.reset();
+  EXPECT_EQ(a.frame.GetParent(), nullptr);
+  EXPECT_EQ(b.frame.GetParent(), nullptr);
+
+  // A new manager can place them again.
+  LayoutManager next(&window);
+  next.SetRootFrame(&a.frame, kWindow);
+  next.AddFrame(&a.frame, LayoutManager::kInsertBottom, &b.frame);
+  EXPECT_EQ(b.Rect(), RectT<long>(0, 300, 800, 300));
+  next.AssertStructureOK();
+}

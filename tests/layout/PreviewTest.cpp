@@ -116,3 +116,25 @@ TEST_F(PreviewFixture, PreviewWhileLayoutIsDisabledPlacesNothing) {
   EXPECT_EQ(manager.PreviewAddFrame(&f.frame, LayoutManager::kInsertRight, &n.frame), RectT<long>());
   ExpectUntouched();
 }
+
+// The static border frames take their strips before the tree is laid out, in a preview as in
+// the real operation.
+TEST(PreviewBesideStaticFrames, AnswersFitTheTreeBetweenTheStaticFrames) {
+  Rig r;
+  TestFrame& top = r.Add({0, 30});
+  TestFrame& left = r.Add({40, 0});
+  TestFrame& f = r.Add();
+  TestFrame& g = r.Add();
+  r.manager.SetStaticBorderFrame(&top.frame, RectT<long>(), LayoutManager::kInsertTop, false);
+  r.manager.SetStaticBorderFrame(&left.frame, RectT<long>(), LayoutManager::kInsertLeft, false);
+  r.manager.SetRootFrame(&f.frame, RectT<long>(0, 0, 840, 630));
+  ASSERT_EQ(f.Rect(), RectT<long>(40, 30, 800, 600));
+  TestFrame& n = r.Add();
+  EXPECT_EQ(r.manager.PreviewAddFrame(&f.frame, LayoutManager::kInsertRight, &n.frame),
+            RectT<long>(440, 30, 400, 600));
+
+  r.manager.AddFrame(&f.frame, LayoutManager::kInsertBottom, &g.frame);
+  ASSERT_EQ(g.Rect(), RectT<long>(40, 330, 800, 300));
+  EXPECT_EQ(r.manager.PreviewRemoveFrame(&g.frame, nullptr), RectT<long>(40, 30, 800, 600));
+  EXPECT_EQ(f.Rect(), RectT<long>(40, 30, 800, 300));
+}

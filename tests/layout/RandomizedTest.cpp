@@ -361,7 +361,8 @@ class Scenario {
       sentinel->SetRightOrBottom(second);
       if (first) first->SetParent(sentinel);
       if (second) second->SetParent(sentinel);
-      rig.manager.Layout(real.GetContainingRect(), false, true, false);
+      // The tree's part of the window: the copy has no static border frames.
+      rig.manager.Layout(s.Rest(), false, true, false);
     }
     LayoutManagerElement* Clone(LayoutManagerElement* n) {
       if (auto* sp = dynamic_cast<Splitter*>(n)) {

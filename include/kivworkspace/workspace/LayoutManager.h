@@ -154,6 +154,10 @@ class LayoutManager : private boost::noncopyable {
   LayoutManager(const LayoutManager* source, LayoutManagerHostInterface* host, Splitter* root,
                 const kivcore::geom::RectT<long>& rect);
 
+  // Deletes the sentinel and every splitter below it; the frames are let go, not deleted.
+  void DeleteTree();
+  // The rectangle less the static border frames' strips; with place, each frame gets its strip.
+  kivcore::geom::RectT<long> CutStaticBorderFrames(const kivcore::geom::RectT<long>& rect, bool place) const;
   void FitSplitterToRect(Splitter* splitter, kivcore::geom::RectT<long> rect, kivcore::geom::RectT<long> outer,
                          bool refit, bool preferLeftOrTop, bool keepPrevious, kivcore::geom::PointT<long>* sizeDelta);
   void FitSplitterPlacement(Splitter* splitter, LayoutManagerElement* a, LayoutManagerElement* b,

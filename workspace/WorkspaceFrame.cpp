@@ -474,27 +474,30 @@ bool WorkspaceFrame::CanReanimateTab(const PanelPtr& panel) const {
 }
 
 void WorkspaceFrame::ReanimateTab(const UTF8String& tabType) {
-  auto record =
+  auto found =
       std::find_if(mRemovedTabs.begin(), mRemovedTabs.end(), [&](const TabData& d) { return d.first == tabType; });
-  const std::ptrdiff_t at = record - mRemovedTabs.begin();
+  // A copy: making the panel runs host code, which may change the records.
+  const bool hasRecord = found != mRemovedTabs.end();
+  const TabData record = hasRecord ? *found : TabData();
   TabPanel* panel = AddTab(tabType);
-  if (!panel || record == mRemovedTabs.end()) return;
-  // The new panel's creation may have touched the records: find ours again by position.
-  const TabData data = mRemovedTabs[static_cast<size_t>(at)];
-  if (!data.second.empty()) {
+  if (!panel || !hasRecord) return;
+  if (!record.second.empty()) {
     kivcore::proplist::PropList list;
-    kivcore::proplist::utils::ReadPropList(kivcore::utility::View(data.second), list);
+    kivcore::proplist::utils::ReadPropList(kivcore::utility::View(record.second), list);
     panel->LoadStateData(&list);
   }
-  mRemovedTabs.erase(mRemovedTabs.begin() + at);
+  // Every record before it has another type, so the first equal one is ours when nothing moved.
+  auto used = std::find(mRemovedTabs.begin(), mRemovedTabs.end(), record);
+  if (used != mRemovedTabs.end()) mRemovedTabs.erase(used);
 }
 
 bool WorkspaceFrame::ReanimateTab(const PanelPtr& panel) {
   auto it = std::find(mHiddenTabs.begin(), mHiddenTabs.end(), panel);
   if (it == mHiddenTabs.end()) return false;
+  // Out of the hidden list before it is a tab again: a panel is never both.
   PanelPtr hold = *it;
+  mHiddenTabs.erase(it);
   AddTab(hold);
-  mHiddenTabs.erase(std::find(mHiddenTabs.begin(), mHiddenTabs.end(), hold));
   return true;
 }
 

@@ -127,5 +127,58 @@ TEST_F(HiddenTabsTest, AnEmptiedFrameWithRecordsLeavesAPlaceholder) {
   EXPECT_EQ(Main()->GetLayoutManager()->GetFrames().size(), 1u) << "no record: no placeholder";
 }
 
+
+// A creator whose panels take their frame's records over as they are made (a host that reads
+// the records itself): reanimation must not use or erase a record that is no longer there.
+class RecordTakingCreator : public TestCreator {
+ public:
+  using TestCreator::TestCreator;
+  TabPanel* CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const override {
+    static_cast<WorkspaceFrame*>(frame)->GetRemovedTabs().clear();
+    return TestCreator::CreateTabPanel(workspace, frame);
+  }
+};
+
+TEST_F(HiddenTabsTest, ReanimatingByTypeSurvivesACreatorThatChangesTheRecords) {
+  mWorkspace->RegisterTabCreator(new RecordTakingCreator("T", Policy()));
+  mFrame->AddRemovedTabData("B", "");
+  mFrame->AddRemovedTabData("T", "");
+  mFrame->ReanimateTab(UTF8String("T"));
+  ASSERT_EQ(mFrame->GetTabCount(), 2u);
+  EXPECT_TRUE(mFrame->GetRemovedTabs().empty());
+  EXPECT_EQ(Panel(mFrame, 1)->loads, 0);
+}
+
+// A host whose focus hook empties the hidden list of the frame that gains focus.
+class HiddenClearingWorkspace : public Workspace {
+ public:
+  bool clear = false;
+
+ private:
+  void OnTabPanelGainedFocus(TabPanel* panel) override {
+    if (!clear) return;
+    if (auto* frame = dynamic_cast<WorkspaceFrame*>(panel->GetFrame())) frame->DestroyHiddenTabs();
+  }
+};
+
+class HiddenClearingTest : public HiddenTabsTest {
+ protected:
+  Workspace* MakeWorkspace() override { return new HiddenClearingWorkspace(); }
+};
+
+TEST_F(HiddenClearingTest, AHiddenPanelComesBackWhileAHookEmptiesTheHiddenList) {
+  mFrame->AddTab("H");
+  mFrame->AddTab("H");
+  boost::intrusive_ptr<TabPanel> back(mFrame->GetTabPanel(1));
+  ASSERT_TRUE(mWorkspace->RemoveTab(mFrame, 2L, true, true));
+  ASSERT_TRUE(mWorkspace->RemoveTab(mFrame, 1L, true, true));
+  ASSERT_EQ(mFrame->GetHiddenTabs().size(), 2u);
+  static_cast<HiddenClearingWorkspace*>(mWorkspace.get())->clear = true;
+  ASSERT_TRUE(mFrame->ReanimateTab(back));
+  EXPECT_EQ(mFrame->GetFrontTabPanel(), back.get());
+  EXPECT_FALSE(mFrame->HasHiddenTabs());
+  EXPECT_EQ(TestPanel::sLive, 2) << "the other hidden panel went with the list";
+}
+
 }  // namespace
 }  // namespace wstest

@@ -235,5 +235,24 @@ TEST_F(WorkspaceFrameTest, ClickingATabBringsItForwardAndItsCloseBoxClosesIt) {
   EXPECT_EQ(frame->GetRemovedTabs()[0].first, "B");
 }
 
+// The user closes the only tab of a floating window with its close box; nothing but the
+// workspace holds the window, so the window and its frame go while their own handlers run.
+TEST_F(WorkspaceFrameTest, TheCloseBoxOfAFloatingWindowsLastTabClosesTheWindowUnderEveryPolicy) {
+  Register("Hides", Policy{true, false, false});
+  for (const char* type : {"A", "O", "Hides"}) {
+    TabPanel* mainPanel = Frame({"B"})->GetFrontTabPanel();
+    TopLevelWindow* floating = Floating(RectT<long>(1200, 100, 400, 300));
+    const win::HWND platform = floating->GetPlatformWindow(false);
+    floating->CreateRootFrame(type, true, false);
+    kivui::controls::UI_TabItem* item = floating->GetRootFrame()->GetTabWell()->GetTabItem(0);
+    ASSERT_EQ(mWorkspace->GetFocusedTabPanel(), floating->GetRootFrame()->GetFrontTabPanel()) << type;
+    win::test::InjectClick(Centre(item, item->GetCloseBoxRect()));
+    EXPECT_EQ(mWorkspace->ChildSize(), 1u) << type;
+    EXPECT_FALSE(win::IsWindow(platform)) << type;
+    EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), mainPanel) << type;
+    mWorkspace->DestroyTabPanels();
+  }
+}
+
 }  // namespace
 }  // namespace wstest

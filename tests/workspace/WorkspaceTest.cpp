@@ -346,8 +346,12 @@ INSTANTIATE_TEST_SUITE_P(Policies, RemoveTabTest,
                                            RemoveCase{{false, false, false}, false, true, Outcome::kDestroyed, false},
                                            RemoveCase{{true, false, false}, true, true, Outcome::kHidden, false},
                                            RemoveCase{{true, false, false}, false, false, Outcome::kDestroyed, false},
+                                           // The hiding policy is the creator's, even when the close policy is not applied.
+                                           RemoveCase{{true, false, false}, true, false, Outcome::kHidden, false},
                                            RemoveCase{{false, true, false}, true, true, Outcome::kDestroyed, true},
                                            RemoveCase{{false, true, true}, true, true, Outcome::kRecord, true},
+                                           // Saving state on obliteration never makes a record the caller did not ask for.
+                                           RemoveCase{{false, true, true}, false, true, Outcome::kDestroyed, true},
                                            RemoveCase{{false, true, false}, true, false, Outcome::kRecord, false},
                                            RemoveCase{{true, true, false}, true, true, Outcome::kDestroyed, true},
                                            RemoveCase{{true, true, true}, true, true, Outcome::kHidden, true}));

@@ -166,8 +166,9 @@ RectT<long> WorkspaceFrame::PanelRectInContainer() const {
 }
 
 void WorkspaceFrame::UpdateForTabContainerChanges() {
-  if (GetTabPanelRect() == mTabPanelRect) return;
-  mTabPanelRect = TabPanelRectOf(GetZones()[4]);
+  const RectT<long> t = GetTabPanelRect();
+  if (t == mTabPanelRect) return;
+  mTabPanelRect = t;
   PlaceChildren();
 }
 
@@ -199,8 +200,7 @@ void WorkspaceFrame::AddTab(PanelPtr panel, unsigned long index) {
   tabWell->SetMultitab(index, panel->IsMultiPaned());
   tabWell->SetLockable(index, panel->IsLockable());
   if (panel->IsLockable()) tabWell->SetLocked(index, panel->GetLocked());
-  const RectT<long> t = GetTabPanelRect();
-  if (t == mTabPanelRect) {
+  if (GetTabPanelRect() == mTabPanelRect) {
     panel->UI_SetLocalRect(PanelRectInContainer());
   } else {
     UpdateForTabContainerChanges();
@@ -313,28 +313,22 @@ std::vector<RectT<long>> WorkspaceFrame::GetTabRects() const {
   return rects;
 }
 
+// An empty rectangle contains no point, so against the live rectangles both tests are one.
 bool WorkspaceFrame::GetTabIndexFromPos(const PointT<long>& global, unsigned long* index) const {
-  if (!TabWellGlobalRect().Contains(global)) return false;
-  const PointT<long> local = UI_GlobalToLocal(global);
-  for (unsigned long i = 0; i < GetTabCount(); ++i) {
-    RectT<long> r;
-    GetTabRect(i, r);
-    if (r.Contains(local)) {
-      *index = i;
-      return true;
-    }
-  }
-  return false;
+  return GetTabInsertIndexFromPos(global, index);
 }
 
 bool WorkspaceFrame::GetTabInsertIndexFromPos(const PointT<long>& global, unsigned long* index,
                                               const std::vector<RectT<long>>* tabRects) const {
   if (!TabWellGlobalRect().Contains(global)) return false;
   const PointT<long> local = UI_GlobalToLocal(global);
-  const std::vector<RectT<long>> live = (tabRects && !tabRects->empty()) ? std::vector<RectT<long>>() : GetTabRects();
-  const std::vector<RectT<long>>& rects = (tabRects && !tabRects->empty()) ? *tabRects : live;
+  std::vector<RectT<long>> live;
+  if (!tabRects || tabRects->empty()) {
+    live = GetTabRects();
+    tabRects = &live;
+  }
   for (unsigned long i = 0; i < GetTabCount(); ++i) {
-    const RectT<long> r = i < rects.size() ? rects[i] : RectT<long>();
+    const RectT<long> r = i < tabRects->size() ? (*tabRects)[i] : RectT<long>();
     if (r.width > 0 && r.height > 0 && r.Contains(local)) {
       *index = i;
       return true;

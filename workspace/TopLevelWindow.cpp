@@ -332,7 +332,10 @@ void TopLevelWindow::RemoveTabPanels(bool onlyObliterating) {
   boost::intrusive_ptr<TopLevelWindow> self(this);
   const std::vector<boost::intrusive_ptr<WorkspaceFrame>> frames = FramesLastToFirst();
   for (auto& frame : frames) {
-    for (unsigned long t = frame->GetTabCount(); t-- > 0;) frame->GetTabPanel(t)->NotifyTopLevelWindowIsClosing();
+    // A panel may close others on the way: look again each time.
+    for (unsigned long t = frame->GetTabCount(); t-- > 0;) {
+      if (boost::intrusive_ptr<TabPanel> panel = frame->GetTabPanel(t)) panel->NotifyTopLevelWindowIsClosing();
+    }
   }
   for (auto& frame : frames) frame->RemoveAllTabs(onlyObliterating);
 }

@@ -275,12 +275,14 @@ WorkspaceFrame::PanelPtr WorkspaceFrame::DetachTabPanel(unsigned long index) {
 
 void WorkspaceFrame::RemoveAllTabs(bool onlyObliterating) {
   boost::intrusive_ptr<WorkspaceFrame> self(this);
-  for (unsigned long i = GetTabCount(); i-- > 0;) GetTabPanel(i)->NotifyFrameIsClosing();
+  // A panel may close others on the way: look again each time.
   for (unsigned long i = GetTabCount(); i-- > 0;) {
-    // A panel may have closed others on the way: look again each time.
-    if (i >= GetTabCount()) continue;
+    if (PanelPtr panel = GetTabPanel(i)) panel->NotifyFrameIsClosing();
+  }
+  for (unsigned long i = GetTabCount(); i-- > 0;) {
     TabPanel* panel = GetTabPanel(i);
-    if (!onlyObliterating || panel->ObliterateWhenClosed()) GetWorkspace()->RemoveTab(this, panel, true, true);
+    if (panel && (!onlyObliterating || panel->ObliterateWhenClosed()))
+      GetWorkspace()->RemoveTab(this, panel, true, true);
   }
 }
 

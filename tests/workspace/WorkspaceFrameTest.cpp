@@ -1,4 +1,6 @@
 // The tabbed frame: adding, detaching, ordering and finding tabs.
+#include <functional>
+
 #include <win/TestControl.h>
 
 #include "workspace/WorkspaceHarness.h"
@@ -251,6 +253,43 @@ TEST_F(WorkspaceFrameTest, TheCloseBoxOfAFloatingWindowsLastTabClosesTheWindowUn
     EXPECT_FALSE(win::IsWindow(platform)) << type;
     EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), mainPanel) << type;
     mWorkspace->DestroyTabPanels();
+  }
+}
+
+// A panel that closes the other tabs of its frame when it hears that the frame or the window
+// is closing.
+class CompanionClosingPanel : public TestPanel {
+ public:
+  using TestPanel::TestPanel;
+  void NotifyFrameIsClosing() override {
+    TestPanel::NotifyFrameIsClosing();
+    CloseOthers();
+  }
+  void NotifyTopLevelWindowIsClosing() override {
+    TestPanel::NotifyTopLevelWindowIsClosing();
+    CloseOthers();
+  }
+
+ private:
+  void CloseOthers() {
+    auto* frame = static_cast<WorkspaceFrame*>(GetFrame());
+    for (unsigned long i = frame->GetTabCount(); i-- > 0;) {
+      if (frame->GetTabPanel(i) != this) GetWorkspace()->RemoveTab(frame, static_cast<long>(i), false, false);
+    }
+  }
+};
+
+TEST_F(WorkspaceFrameTest, APanelThatClosesOthersWhileHearingOfTheCloseEndsTheCloseCleanly) {
+  mWorkspace->RegisterTabCreator(new PanelCreator<CompanionClosingPanel>("Companion", Policy()));
+  const std::function<void(WorkspaceFrame*)> closes[] = {
+      [](WorkspaceFrame* frame) { frame->RemoveAllTabs(false); },
+      [this](WorkspaceFrame*) { Main()->RemoveTabPanels(false); },
+  };
+  for (const auto& close : closes) {
+    // Told first, as the last tab, it closes both tabs before it.
+    close(Frame({"A", "B", "Companion"}));
+    EXPECT_EQ(Main()->GetFrameCount(), 0u);
+    EXPECT_EQ(TestPanel::sLive, 0);
   }
 }
 

@@ -212,16 +212,14 @@ void WorkspaceFrame::AddTab(PanelPtr panel, unsigned long index) {
 }
 
 TabPanel* WorkspaceFrame::AddTab(const UTF8String& tabType) {
-  TabPanel* made = nullptr;
-  if (const TabCreator* creator = GetWorkspace()->FindCreator(tabType)) {
-    PanelPtr panel(creator->CreateTabPanel(GetWorkspace(), this));
-    if (panel) {
-      AddTab(panel);
-      made = panel.get();
-    }
+  const TabCreator* creator = GetWorkspace()->FindCreator(tabType);
+  PanelPtr panel(creator ? creator->CreateTabPanel(GetWorkspace(), this) : nullptr);
+  if (!panel) {
+    UI_Invalidate(nullptr);
+    return nullptr;
   }
-  UI_Invalidate(nullptr);
-  return made;
+  AddTab(panel);  // which repaints the frame
+  return panel.get();
 }
 
 void WorkspaceFrame::AddTabs(std::vector<PanelPtr>& panels) {

@@ -134,12 +134,6 @@ boost::intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateWorkspaceFrame(boost:
 
 // ---- root frame ----------------------------------------------------------------------------
 
-void TopLevelWindow::InstallRootFrame(const boost::intrusive_ptr<WorkspaceFrame>& frame, bool show) {
-  ChildPushBack(frame);
-  if (show) UI_Show(true);
-  mLayoutManager->SetRootFrame(frame->GetLMFrame(), UI_GetLocalRect(false));
-}
-
 void TopLevelWindow::SetRootFrame(boost::intrusive_ptr<WorkspaceFrame> frame, bool show) {
   const RectT<long> local = UI_GetLocalRect(false);
   ChildPushBack(frame);
@@ -163,7 +157,7 @@ boost::intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(boost::intr
 
 boost::intrusive_ptr<WorkspaceFrame> TopLevelWindow::CreateRootFrame(TypeList& tabTypes, bool show) {
   boost::intrusive_ptr<WorkspaceFrame> frame = CreateWorkspaceFrame(tabTypes);
-  InstallRootFrame(frame, show);
+  SetRootFrame(frame, show);
   return frame;
 }
 
@@ -271,8 +265,9 @@ WorkspaceFrame* TopLevelWindow::GetFrameFromPos(const PointT<long>& global) cons
 }
 
 void TopLevelWindow::AppendAndAddFrame(WorkspaceFrameBase* relative, const boost::intrusive_ptr<WorkspaceFrame>& frame,
-                                       LayoutManager::InsertionType side) {
+                                       LayoutManager::InsertionType side, TabPanel* front) {
   ChildPushBack(frame);
+  if (front) frame->BringTabToFront(front);
   mLayoutManager->AddFrame(relative ? relative->GetLMFrame() : nullptr, side, frame->GetLMFrame());
   UI_Invalidate(nullptr);
 }
@@ -298,10 +293,7 @@ boost::intrusive_ptr<WorkspaceFrame> TopLevelWindow::AddTabbedFrame(WorkspaceFra
                                                                     LayoutManager::InsertionType side) {
   UI_NodeManager::GroupingFocusChanges grouping(UI_NodeManager::Get(), false);
   boost::intrusive_ptr<WorkspaceFrame> frame = CreateWorkspaceFrame(panels);
-  ChildPushBack(frame);
-  if (front) frame->BringTabToFront(front);
-  mLayoutManager->AddFrame(relative ? relative->GetLMFrame() : nullptr, side, frame->GetLMFrame());
-  UI_Invalidate(nullptr);
+  AppendAndAddFrame(relative, frame, side, front);
   return frame;
 }
 
@@ -328,25 +320,29 @@ void TopLevelWindow::RemoveFrame(boost::intrusive_ptr<OS_WorkspaceFrame> osFrame
 
 // ---- panels of the window ------------------------------------------------------------------
 
-void TopLevelWindow::RemoveTabPanels(bool onlyObliterating) {
-  boost::intrusive_ptr<TopLevelWindow> self(this);
+std::vector<boost::intrusive_ptr<WorkspaceFrame>> TopLevelWindow::FramesLastToFirst() const {
   std::vector<boost::intrusive_ptr<WorkspaceFrame>> frames;
   for (size_t i = ChildSize(); i-- > 0;) {
     if (auto* frame = dynamic_cast<WorkspaceFrame*>(ChildGet(i).get())) frames.emplace_back(frame);
   }
+  return frames;
+}
+
+void TopLevelWindow::RemoveTabPanels(bool onlyObliterating) {
+  boost::intrusive_ptr<TopLevelWindow> self(this);
+  const std::vector<boost::intrusive_ptr<WorkspaceFrame>> frames = FramesLastToFirst();
   for (auto& frame : frames) {
-    for (unsigned long t = frame->GetTabCount(); t-- > 0;) frame->GetTabPanel(t)->NotifyTopLevelWindowIsClosing();
+    // A panel may close others on the way: look again each time.
+    for (unsigned long t = frame->GetTabCount(); t-- > 0;) {
+      if (boost::intrusive_ptr<TabPanel> panel = frame->GetTabPanel(t)) panel->NotifyTopLevelWindowIsClosing();
+    }
   }
   for (auto& frame : frames) frame->RemoveAllTabs(onlyObliterating);
 }
 
 void TopLevelWindow::DestroyTabPanels() {
   boost::intrusive_ptr<TopLevelWindow> self(this);
-  std::vector<boost::intrusive_ptr<WorkspaceFrame>> frames;
-  for (size_t i = ChildSize(); i-- > 0;) {
-    if (auto* frame = dynamic_cast<WorkspaceFrame*>(ChildGet(i).get())) frames.emplace_back(frame);
-  }
-  for (auto& frame : frames) {
+  for (auto& frame : FramesLastToFirst()) {
     while (frame->GetTabCount() > 0) frame->DetachTabPanel(0);
     frame->DestroyHiddenTabs();
     RemoveFrame(frame, false);

@@ -330,28 +330,26 @@ bool Workspace::RemoveTab(WorkspaceFrame* frame, TabPanel* panel, bool keepRecor
   return false;
 }
 
-void Workspace::RemoveTabPanels() {
-  {
-    ScopedLayoutDisable disable(this);
-    std::vector<boost::intrusive_ptr<UI_Node>> children;
-    for (size_t i = 0; i < ChildSize(); ++i) children.push_back(ChildGet(i));
-    for (auto& child : children) {
-      auto* window = dynamic_cast<TopLevelWindow*>(child.get());
-      if (!window) continue;
-      window->RemoveTabPanels(false);
-      if (!window->IsMain()) window->UI_Show(false);
-    }
-    ClearRemovedWindowData();
+std::vector<boost::intrusive_ptr<TopLevelWindow>> Workspace::Windows() const {
+  std::vector<boost::intrusive_ptr<TopLevelWindow>> windows;
+  for (size_t i = 0; i < ChildSize(); ++i) {
+    if (auto* window = dynamic_cast<TopLevelWindow*>(ChildGet(i).get())) windows.emplace_back(window);
   }
+  return windows;
+}
+
+void Workspace::RemoveTabPanels() {
+  ScopedLayoutDisable disable(this);
+  for (auto& window : Windows()) {
+    window->RemoveTabPanels(false);
+    if (!window->IsMain()) window->UI_Show(false);
+  }
+  ClearRemovedWindowData();
 }
 
 void Workspace::DestroyTabPanels() {
   ScopedLayoutDisable disable(this);
-  std::vector<boost::intrusive_ptr<UI_Node>> children;
-  for (size_t i = 0; i < ChildSize(); ++i) children.push_back(ChildGet(i));
-  for (auto& child : children) {
-    if (auto* window = dynamic_cast<TopLevelWindow*>(child.get())) window->DestroyTabPanels();
-  }
+  for (auto& window : Windows()) window->DestroyTabPanels();
   ClearRemovedWindowData();
 }
 

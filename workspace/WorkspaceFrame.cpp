@@ -166,8 +166,9 @@ RectT<long> WorkspaceFrame::PanelRectInContainer() const {
 }
 
 void WorkspaceFrame::UpdateForTabContainerChanges() {
-  if (GetTabPanelRect() == mTabPanelRect) return;
-  mTabPanelRect = TabPanelRectOf(GetZones()[4]);
+  const RectT<long> t = GetTabPanelRect();
+  if (t == mTabPanelRect) return;
+  mTabPanelRect = t;
   PlaceChildren();
 }
 
@@ -199,8 +200,7 @@ void WorkspaceFrame::AddTab(PanelPtr panel, unsigned long index) {
   tabWell->SetMultitab(index, panel->IsMultiPaned());
   tabWell->SetLockable(index, panel->IsLockable());
   if (panel->IsLockable()) tabWell->SetLocked(index, panel->GetLocked());
-  const RectT<long> t = GetTabPanelRect();
-  if (t == mTabPanelRect) {
+  if (GetTabPanelRect() == mTabPanelRect) {
     panel->UI_SetLocalRect(PanelRectInContainer());
   } else {
     UpdateForTabContainerChanges();
@@ -212,16 +212,14 @@ void WorkspaceFrame::AddTab(PanelPtr panel, unsigned long index) {
 }
 
 TabPanel* WorkspaceFrame::AddTab(const UTF8String& tabType) {
-  TabPanel* made = nullptr;
-  if (const TabCreator* creator = GetWorkspace()->FindCreator(tabType)) {
-    PanelPtr panel(creator->CreateTabPanel(GetWorkspace(), this));
-    if (panel) {
-      AddTab(panel);
-      made = panel.get();
-    }
+  const TabCreator* creator = GetWorkspace()->FindCreator(tabType);
+  PanelPtr panel(creator ? creator->CreateTabPanel(GetWorkspace(), this) : nullptr);
+  if (!panel) {
+    UI_Invalidate(nullptr);
+    return nullptr;
   }
-  UI_Invalidate(nullptr);
-  return made;
+  AddTab(panel);  // which repaints the frame
+  return panel.get();
 }
 
 void WorkspaceFrame::AddTabs(std::vector<PanelPtr>& panels) {
@@ -275,12 +273,14 @@ WorkspaceFrame::PanelPtr WorkspaceFrame::DetachTabPanel(unsigned long index) {
 
 void WorkspaceFrame::RemoveAllTabs(bool onlyObliterating) {
   boost::intrusive_ptr<WorkspaceFrame> self(this);
-  for (unsigned long i = GetTabCount(); i-- > 0;) GetTabPanel(i)->NotifyFrameIsClosing();
+  // A panel may close others on the way: look again each time.
   for (unsigned long i = GetTabCount(); i-- > 0;) {
-    // A panel may have closed others on the way: look again each time.
-    if (i >= GetTabCount()) continue;
+    if (PanelPtr panel = GetTabPanel(i)) panel->NotifyFrameIsClosing();
+  }
+  for (unsigned long i = GetTabCount(); i-- > 0;) {
     TabPanel* panel = GetTabPanel(i);
-    if (!onlyObliterating || panel->ObliterateWhenClosed()) GetWorkspace()->RemoveTab(this, panel, true, true);
+    if (panel && (!onlyObliterating || panel->ObliterateWhenClosed()))
+      GetWorkspace()->RemoveTab(this, panel, true, true);
   }
 }
 
@@ -313,28 +313,22 @@ std::vector<RectT<long>> WorkspaceFrame::GetTabRects() const {
   return rects;
 }
 
+// An empty rectangle contains no point, so against the live rectangles both tests are one.
 bool WorkspaceFrame::GetTabIndexFromPos(const PointT<long>& global, unsigned long* index) const {
-  if (!TabWellGlobalRect().Contains(global)) return false;
-  const PointT<long> local = UI_GlobalToLocal(global);
-  for (unsigned long i = 0; i < GetTabCount(); ++i) {
-    RectT<long> r;
-    GetTabRect(i, r);
-    if (r.Contains(local)) {
-      *index = i;
-      return true;
-    }
-  }
-  return false;
+  return GetTabInsertIndexFromPos(global, index);
 }
 
 bool WorkspaceFrame::GetTabInsertIndexFromPos(const PointT<long>& global, unsigned long* index,
                                               const std::vector<RectT<long>>* tabRects) const {
   if (!TabWellGlobalRect().Contains(global)) return false;
   const PointT<long> local = UI_GlobalToLocal(global);
-  const std::vector<RectT<long>> live = (tabRects && !tabRects->empty()) ? std::vector<RectT<long>>() : GetTabRects();
-  const std::vector<RectT<long>>& rects = (tabRects && !tabRects->empty()) ? *tabRects : live;
+  std::vector<RectT<long>> live;
+  if (!tabRects || tabRects->empty()) {
+    live = GetTabRects();
+    tabRects = &live;
+  }
   for (unsigned long i = 0; i < GetTabCount(); ++i) {
-    const RectT<long> r = i < rects.size() ? rects[i] : RectT<long>();
+    const RectT<long> r = i < tabRects->size() ? (*tabRects)[i] : RectT<long>();
     if (r.width > 0 && r.height > 0 && r.Contains(local)) {
       *index = i;
       return true;

@@ -93,11 +93,12 @@ TEST_F(FrameGeometryTest, ZonesAreStoredRelativeToTheFrame) {
 }
 
 TEST_F(FrameGeometryTest, TabWellAndPanelRectanglesFollowTheStroke) {
-  const long s = kivcore::utility::RoundToLong(UI_TabWell::GetFrontmostFocusedStrokeSize());
+  // The worked example: a stroke of 2 and a well 24 high at width 200.
+  ASSERT_EQ(UI_TabWell::GetFrontmostFocusedStrokeSize(), 2.0f);
+  ASSERT_EQ(mFrame->GetTabWell()->GetTabWellHeight(200), 24);
   const RectT<long> r(2, 2, 200, 150);
-  const long h = mFrame->GetTabWell()->GetTabWellHeight(200);
-  EXPECT_EQ(mFrame->FrameRectToTabWellRect(r), RectT<long>(2, 2, 200, h));
-  EXPECT_EQ(mFrame->FrameRectToTabPanelRect(r), RectT<long>(2 + s, 2 + h, 200 - 2 * s, 150 - s - h));
+  EXPECT_EQ(mFrame->FrameRectToTabWellRect(r), RectT<long>(2, 2, 200, 24));
+  EXPECT_EQ(mFrame->FrameRectToTabPanelRect(r), RectT<long>(4, 26, 196, 124));
 }
 
 TEST_F(FrameGeometryTest, ConversionsRoundTripAndSnapSizesBecomeFrameSizes) {

@@ -1,6 +1,7 @@
 // The platform layer: windows under a point, enabling and caption sync, and drags driven by the
 // mouse messages of the main window.
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include <kivcore/debug/DebugDatabase.h>
@@ -241,6 +242,45 @@ TEST_F(TrackerRoutingTest, AMoveThatReplacesTheTrackerAsksTheNewOne) {
   EXPECT_EQ(first.deleted, 1);
   EXPECT_EQ(second.deleted, 1) << "the tracker in the slot after the move was asked and released";
   EXPECT_EQ(mWorkspace->GetTracker(), nullptr);
+}
+
+TEST_F(TrackerRoutingTest, ADragBeginningWhileAFloatingWindowHoldsTheCaptureGoesOn) {
+  TopLevelWindow* floating = Floating(RectT<long>(1200, 100, 300, 200));
+  win::SetCapture(floating->GetPlatformWindow(false));
+  TrackerLog log;
+  Begin(&log);  // the floating window loses the capture to the drag's own window
+  EXPECT_EQ(log.deleted, 0);
+  EXPECT_NE(mWorkspace->GetTracker(), nullptr);
+  EXPECT_TRUE(win::test::GetBeepLog().empty());
+  mWorkspace->ReleaseTracker(false);  // before the log goes
+  EXPECT_FALSE(log.cancelled);
+}
+
+// A tracker whose cancel fails, as a host's end-of-drag work might.
+class FailingCancelTracker : public LogTracker {
+ public:
+  using LogTracker::LogTracker;
+  void Cancel() override {
+    LogTracker::Cancel();
+    throw std::runtime_error("cancel failed");
+  }
+};
+
+TEST_F(TrackerRoutingTest, AFailedCancelLeavesTheNextDragCancellableByACaptureChange) {
+  TrackerLog failing, next;
+  auto* tracker = new FailingCancelTracker(ws(), &failing);
+  ws()->AcquireTracker(tracker);
+  bool done = true;
+  tracker->Begin(PointT<long>(10, 10), &done);
+  TopLevelWindow* floating = Floating(RectT<long>(1200, 100, 300, 200));
+  EXPECT_THROW(win::SetCapture(floating->GetPlatformWindow(false)), std::runtime_error);
+  EXPECT_EQ(failing.deleted, 1);
+  EXPECT_EQ(mWorkspace->GetTracker(), nullptr);
+
+  Begin(&next);
+  win::SetCapture(floating->GetPlatformWindow(false));
+  EXPECT_EQ(next.deleted, 1) << "the capture change was heard";
+  EXPECT_TRUE(next.cancelled);
 }
 
 // A tracker that wants keys and cancels on Esc.

@@ -1,4 +1,6 @@
 // The tabbed frame: adding, detaching, ordering and finding tabs.
+#include <functional>
+
 #include <win/TestControl.h>
 
 #include "workspace/WorkspaceHarness.h"
@@ -233,6 +235,62 @@ TEST_F(WorkspaceFrameTest, ClickingATabBringsItForwardAndItsCloseBoxClosesIt) {
   EXPECT_EQ(Tabs(frame), "AC");
   ASSERT_EQ(frame->GetRemovedTabs().size(), 1u) << "closed under the type's policy: a record";
   EXPECT_EQ(frame->GetRemovedTabs()[0].first, "B");
+}
+
+// The user closes the only tab of a floating window with its close box; nothing but the
+// workspace holds the window, so the window and its frame go while their own handlers run.
+TEST_F(WorkspaceFrameTest, TheCloseBoxOfAFloatingWindowsLastTabClosesTheWindowUnderEveryPolicy) {
+  Register("Hides", Policy{true, false, false});
+  for (const char* type : {"A", "O", "Hides"}) {
+    TabPanel* mainPanel = Frame({"B"})->GetFrontTabPanel();
+    TopLevelWindow* floating = Floating(RectT<long>(1200, 100, 400, 300));
+    const win::HWND platform = floating->GetPlatformWindow(false);
+    floating->CreateRootFrame(type, true, false);
+    kivui::controls::UI_TabItem* item = floating->GetRootFrame()->GetTabWell()->GetTabItem(0);
+    ASSERT_EQ(mWorkspace->GetFocusedTabPanel(), floating->GetRootFrame()->GetFrontTabPanel()) << type;
+    win::test::InjectClick(Centre(item, item->GetCloseBoxRect()));
+    EXPECT_EQ(mWorkspace->ChildSize(), 1u) << type;
+    EXPECT_FALSE(win::IsWindow(platform)) << type;
+    EXPECT_EQ(mWorkspace->GetFocusedTabPanel(), mainPanel) << type;
+    mWorkspace->DestroyTabPanels();
+  }
+}
+
+// A panel that closes the other tabs of its frame when it hears that the frame or the window
+// is closing.
+class CompanionClosingPanel : public TestPanel {
+ public:
+  using TestPanel::TestPanel;
+  void NotifyFrameIsClosing() override {
+    TestPanel::NotifyFrameIsClosing();
+    CloseOthers();
+  }
+  void NotifyTopLevelWindowIsClosing() override {
+    TestPanel::NotifyTopLevelWindowIsClosing();
+    CloseOthers();
+  }
+
+ private:
+  void CloseOthers() {
+    auto* frame = static_cast<WorkspaceFrame*>(GetFrame());
+    for (unsigned long i = frame->GetTabCount(); i-- > 0;) {
+      if (frame->GetTabPanel(i) != this) GetWorkspace()->RemoveTab(frame, static_cast<long>(i), false, false);
+    }
+  }
+};
+
+TEST_F(WorkspaceFrameTest, APanelThatClosesOthersWhileHearingOfTheCloseEndsTheCloseCleanly) {
+  mWorkspace->RegisterTabCreator(new PanelCreator<CompanionClosingPanel>("Companion", Policy()));
+  const std::function<void(WorkspaceFrame*)> closes[] = {
+      [](WorkspaceFrame* frame) { frame->RemoveAllTabs(false); },
+      [this](WorkspaceFrame*) { Main()->RemoveTabPanels(false); },
+  };
+  for (const auto& close : closes) {
+    // Told first, as the last tab, it closes both tabs before it.
+    close(Frame({"A", "B", "Companion"}));
+    EXPECT_EQ(Main()->GetFrameCount(), 0u);
+    EXPECT_EQ(TestPanel::sLive, 0);
+  }
 }
 
 }  // namespace

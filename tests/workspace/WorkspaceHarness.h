@@ -75,6 +75,16 @@ class TestCreator : public TabCreator {
   bool mMakesNothing;
 };
 
+// A creator of a TestPanel subclass, for tests whose panels do something of their own.
+template <class P>
+class PanelCreator : public TestCreator {
+ public:
+  using TestCreator::TestCreator;
+  TabPanel* CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const override {
+    return new P(workspace, frame, GetTabType());
+  }
+};
+
 // Resets every process-wide piece the workspace stands on.
 void ResetProcessState();
 

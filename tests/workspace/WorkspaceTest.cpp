@@ -97,16 +97,8 @@ class LookupInDestructorPanel : public TestPanel {
 };
 bool LookupInDestructorPanel::sFound = true;
 
-class LookupCreator : public TestCreator {
- public:
-  using TestCreator::TestCreator;
-  TabPanel* CreateTabPanel(Workspace* workspace, WorkspaceFrameBase* frame) const override {
-    return new LookupInDestructorPanel(workspace, frame, GetTabType());
-  }
-};
-
 TEST_F(WorkspaceTest, TearDownFindsNoCreatorThatIsAlreadyDeleted) {
-  mWorkspace->RegisterTabCreator(new LookupCreator("L", Policy()));
+  mWorkspace->RegisterTabCreator(new PanelCreator<LookupInDestructorPanel>("L", Policy()));
   mWorkspace->NewTabInFocused("L");
   mWorkspace.reset();  // panels still in their frames
   EXPECT_FALSE(LookupInDestructorPanel::sFound);
@@ -346,8 +338,12 @@ INSTANTIATE_TEST_SUITE_P(Policies, RemoveTabTest,
                                            RemoveCase{{false, false, false}, false, true, Outcome::kDestroyed, false},
                                            RemoveCase{{true, false, false}, true, true, Outcome::kHidden, false},
                                            RemoveCase{{true, false, false}, false, false, Outcome::kDestroyed, false},
+                                           // Hiding is the creator's, even when the close policy is not applied.
+                                           RemoveCase{{true, false, false}, true, false, Outcome::kHidden, false},
                                            RemoveCase{{false, true, false}, true, true, Outcome::kDestroyed, true},
                                            RemoveCase{{false, true, true}, true, true, Outcome::kRecord, true},
+                                           // Saving state when obliterated never makes an unasked record.
+                                           RemoveCase{{false, true, true}, false, true, Outcome::kDestroyed, true},
                                            RemoveCase{{false, true, false}, true, false, Outcome::kRecord, false},
                                            RemoveCase{{true, true, false}, true, true, Outcome::kDestroyed, true},
                                            RemoveCase{{true, true, true}, true, true, Outcome::kHidden, true}));

@@ -136,7 +136,9 @@ void OS_TopLevelWindow::UI_HandleOSEvent(kivui::ui::OS_Event* event) {
       }
       break;
     case win::WM_CAPTURECHANGED:
-      if (!sReleasingTracker && mOSWorkspace->GetTracker()) {
+      // A drag holds the capture on the main window: only the main window losing it ends the
+      // drag. Another window losing it may be giving it to a drag that is just beginning.
+      if (isAppWindow && !sReleasingTracker && mOSWorkspace->GetTracker()) {
         kivcore::utility::ScopedAssignment<bool> releasing(&sReleasingTracker, true);
         mOSWorkspace->ReleaseTracker(true);
       }

@@ -113,10 +113,10 @@ class TopLevelWindow : public OS_TopLevelWindow {
 
  private:
   void Init(OS_Workspace::OSEventCallback callback);
-  // Appends the frame and makes it the layout's root at the window's local rectangle.
-  void InstallRootFrame(const boost::intrusive_ptr<WorkspaceFrame>& frame, bool show);
   void AppendAndAddFrame(WorkspaceFrameBase* relative, const boost::intrusive_ptr<WorkspaceFrame>& frame,
-                         LayoutManager::InsertionType side);
+                         LayoutManager::InsertionType side, TabPanel* front = nullptr);
+  // A copy: closing tabs may take frames out of the window meanwhile.
+  std::vector<boost::intrusive_ptr<WorkspaceFrame>> FramesLastToFirst() const;
   void FinishReanimation(WorkspaceFrame* frame);
 
   bool mInterim;

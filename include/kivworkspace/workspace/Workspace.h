@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
@@ -161,6 +162,9 @@ class Workspace : public OS_Workspace {
   virtual void OnTabPanelGainedFocus(TabPanel*) {}
 
   using CreatorMap = std::map<kivcore::UTF8String, TabCreator*>;
+
+  // A copy of the child windows: closing their panels may remove some meanwhile.
+  std::vector<boost::intrusive_ptr<TopLevelWindow>> Windows() const;
 
   kivcore::utility::ScopedPtr<Tracker> mTracker;
   unsigned long mFreshTabTimeStamp = 0;

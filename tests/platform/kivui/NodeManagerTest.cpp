@@ -272,3 +272,19 @@ TEST_F(NodeManagerTest, ResettingTheToolkitForgetsWhatATestLeftBehind) {
   EXPECT_EQ(kivui::utility::GetDisplayedCursor(), kivui::utility::kCursorArrow);
   EXPECT_EQ(kivui::ui::OS_Window::GetAppInstance(), nullptr);
 }
+
+TEST_F(NodeManagerTest, ACaptureEndedByTheResetTalksToTheOldManager) {
+  // Ending the capture calls into the toolkit, as a node ending a drag would.
+  struct Focusing : LoggingCapture {
+    using LoggingCapture::LoggingCapture;
+    void DoEndCapture() override {
+      LoggingCapture::DoEndCapture();
+      GetNode()->UI_GainKeyboardFocus();
+    }
+  };
+  boost::intrusive_ptr<Logger> node(new Logger(&log));
+  m->BeginInputCapture(new Focusing(node.get(), &log, "cap"));
+  kivui::ui::ResetToolkit();
+  EXPECT_EQ(log, (std::vector<std::string>{"cap begin", "cap end"}));
+  EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "nothing of the old manager survives";
+}

@@ -2,9 +2,13 @@
 
 #include <kivcore/utility/EmbeddedResources.h>
 #include <kivcore/utility/Time.h>
+#include <kivui/ui/OS_Window.h>
 #include <kivui/ui/PopupMenu.h>
+#include <kivui/ui/Theme.h>
+#include <kivui/ui/ToolkitReset.h>
 #include <kivui/ui/UI_NodeManager.h>
 #include <kivui/ui/UI_SubView.h>
+#include <kivui/utility/OS_Menu.h>
 #include <kivui/utility/OS_ResourceManager.h>
 #include <kivworkspace/workspace/CallbackList.h>
 
@@ -222,4 +226,65 @@ TEST_F(NodeManagerTest, PopupMenusAnswerWhatTheScriptChoosesWhenTheItemIsEnabled
   EXPECT_TRUE(kivui::ui::GetLastPopupMenuRequest()->contextMenu);
   answer = 42;
   EXPECT_EQ(kivui::ui::UI_DoContextMenu(menu.get(), node.get(), {5, 5}), 0) << "nor an unknown one";
+}
+
+TEST_F(NodeManagerTest, ResettingTheToolkitForgetsWhatATestLeftBehind) {
+  boost::intrusive_ptr<Logger> node(new Logger(&log));
+  node->UI_GainKeyboardFocus();
+  m->UpdateMouseOver(node.get());
+  m->BeginInputCapture(new LoggingCapture(node.get(), &log, "cap"));
+  node->UI_InstallTimer(0.1f, 1);
+  m->SetApplicationFrontmost(true);
+  m->SetResourceManager(new kivui::utility::OS_ResourceManager(nullptr));
+  int resizes = 0;
+  m->InstallUserResizeFunction(boost::shared_ptr<UI_NodeManager::UserResizeFunction>(
+      new UI_NodeManager::UserResizeFunction([&](bool, UI_Node*, bool) { ++resizes; })));
+  int themeCalls = 0;
+  kivui::ui::InstallThemeChangedFunction(
+      boost::shared_ptr<boost::function<void()>>(new boost::function<void()>([&] { ++themeCalls; })));
+  const kivui::skervin::ColorRGBA defaultColor = kivui::ui::GetColor(277);
+  kivui::ui::Theme::Get()->SetColor(277, kivui::skervin::ColorRGBA(1, 0, 1));
+  kivui::ui::SetPopupMenuAnswerFunction([](const kivui::ui::PopupMenuRequest&) { return 1L; });
+  auto menu = kivui::utility::CreateOSMenu();
+  menu->AddItem(u"one")->SetCommandID(1);
+  ASSERT_EQ(kivui::ui::UI_DoPopupMenu(menu.get(), nullptr, {}, false), 1);
+  kivui::utility::SetDisplayedCursor(kivui::utility::kCursorTabDrag);
+  kivui::ui::OS_Window::UI_Initialize(reinterpret_cast<win::HINSTANCE>(0x1234));
+
+  log.clear();
+  kivui::ui::ResetToolkit();
+  EXPECT_EQ(log, (std::vector<std::string>{"cap end"})) << "the capture ends with the old manager";
+
+  UI_NodeManager* fresh = UI_NodeManager::Get();
+  EXPECT_EQ(fresh->GetKeyboardFocusLeaf(), nullptr);
+  EXPECT_EQ(fresh->GetPreviousKeyboardFocus(), nullptr);
+  EXPECT_EQ(fresh->GetMouseOverNode(), nullptr);
+  EXPECT_EQ(fresh->GetInputCapture(), nullptr);
+  EXPECT_FALSE(fresh->IsApplicationFrontmost());
+  EXPECT_EQ(fresh->GetResourceManager(), nullptr);
+  EXPECT_FALSE(fresh->HasTimer(node.get(), 1));
+  { UI_NodeManager::NotifyUserResizing resizing(fresh, node.get()); }
+  EXPECT_EQ(resizes, 0);
+  EXPECT_EQ(kivui::ui::GetColor(277), defaultColor);
+  kivui::ui::Theme::Get()->NotifyThemeChanged();
+  EXPECT_EQ(themeCalls, 0);
+  EXPECT_EQ(kivui::ui::UI_DoPopupMenu(menu.get(), nullptr, {}, false), 0);
+  EXPECT_EQ(kivui::utility::GetDisplayedCursor(), kivui::utility::kCursorArrow);
+  EXPECT_EQ(kivui::ui::OS_Window::GetAppInstance(), nullptr);
+}
+
+TEST_F(NodeManagerTest, ACaptureEndedByTheResetTalksToTheOldManager) {
+  // Ending the capture calls into the toolkit, as a node ending a drag would.
+  struct Focusing : LoggingCapture {
+    using LoggingCapture::LoggingCapture;
+    void DoEndCapture() override {
+      LoggingCapture::DoEndCapture();
+      GetNode()->UI_GainKeyboardFocus();
+    }
+  };
+  boost::intrusive_ptr<Logger> node(new Logger(&log));
+  m->BeginInputCapture(new Focusing(node.get(), &log, "cap"));
+  kivui::ui::ResetToolkit();
+  EXPECT_EQ(log, (std::vector<std::string>{"cap begin", "cap end"}));
+  EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr) << "nothing of the old manager survives";
 }

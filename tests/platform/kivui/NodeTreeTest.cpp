@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <kivui/ui/KeyboardEvent.h>
 #include <kivui/ui/UI_NodeManager.h>
@@ -42,6 +44,25 @@ boost::intrusive_ptr<Recorder> Make(std::vector<std::string>* log, const std::st
   n->UI_SetLocalRectF(r);
   n->UI_Show(true);
   log->clear();
+  return n;
+}
+
+// Runs its action once, the first time it loses the keyboard focus.
+struct FocusLoser : Recorder {
+  using Recorder::Recorder;
+  void UI_FocusChanged() override {
+    Recorder::UI_FocusChanged();
+    if (onLost && !UI_HasKeyboardFocus(false)) std::exchange(onLost, nullptr)();
+  }
+  std::function<void()> onLost;
+};
+
+boost::intrusive_ptr<FocusLoser> MakeFocused(std::vector<std::string>* log, const std::string& name,
+                                             UI_Container* parent) {
+  boost::intrusive_ptr<FocusLoser> n(new FocusLoser(log, name));
+  n->UI_Show(true);
+  parent->ChildPushBack(n);
+  n->UI_GainKeyboardFocus();
   return n;
 }
 
@@ -282,28 +303,69 @@ TEST_F(NodeTreeTest, TabAdvancesTheFocusSkippingClosedSubtrees) {
 TEST_F(NodeTreeTest, AChildAddedWhileTheFocusLeavesItsRemovedSiblingDoesNotUpsetTheRemoval) {
   // The focus leaf, told it lost the focus as it is removed, gives its parent a new child; the
   // children's storage moves while the removal still has to find the leaf.
-  struct Grower : Recorder {
-    using Recorder::Recorder;
-    void UI_FocusChanged() override {
-      Recorder::UI_FocusChanged();
-      if (UI_Container* p = UI_GetParentNode(); p && !grown && !UI_HasKeyboardFocus(false)) {
-        grown = true;
-        for (const char* n : {"g1", "g2", "g3", "g4"}) p->ChildPushBack(Make(log, n));
-      }
-    }
-    bool grown = false;
-  };
   auto root = Make(&log, "root");
   root->ChildPushBack(Make(&log, "a"));
-  boost::intrusive_ptr<Grower> leaf(new Grower(&log, "leaf"));
-  leaf->UI_Show(true);
-  root->ChildPushBack(leaf);
-  leaf->UI_GainKeyboardFocus();
-  leaf.reset();
+  MakeFocused(&log, "leaf", root.get())->onLost = [&] {
+    for (const char* n : {"g1", "g2", "g3", "g4"}) root->ChildPushBack(Make(&log, n));
+  };
   log.clear();
   root->DeleteChildren();
   EXPECT_EQ(root->ChildSize(), 0u);
   EXPECT_EQ(UI_NodeManager::Get()->GetKeyboardFocusLeaf(), nullptr);
   EXPECT_EQ(std::count(log.begin(), log.end(), "~leaf"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "~a"), 1);
+}
+
+TEST_F(NodeTreeTest, AChildMovedWhileItLeavesItsOldParentEndsInOnePlaceWithoutACycle) {
+  // Taken from its old parent, the child loses the focus, and what it does about that moves
+  // nodes: the tree stays a tree, whatever the insertion that started it then finds.
+  const auto checkTree = [](const std::vector<UI_Container*>& nodes) {
+    for (UI_Container* n : nodes) {
+      for (auto it = n->ChildBegin(); it != n->ChildEnd(); ++it) EXPECT_EQ((*it)->UI_GetParentNode(), n);
+      int depth = 0;
+      for (UI_Node* p = n->UI_GetParent(); p && depth < 10; p = p->UI_GetParent()) ++depth;
+      EXPECT_LT(depth, 10) << "a node is its own ancestor";
+    }
+  };
+  enum class Meddle { kMovesTheChildElsewhere, kMovesTheNewParentIntoTheChild };
+  for (const Meddle meddle : {Meddle::kMovesTheChildElsewhere, Meddle::kMovesTheNewParentIntoTheChild}) {
+    SCOPED_TRACE(static_cast<int>(meddle));
+    auto oldParent = Make(&log, "old"), newParent = Make(&log, "new"), elsewhere = Make(&log, "elsewhere");
+    auto child = MakeFocused(&log, "child", oldParent.get());
+    child->onLost = [&] {
+      if (meddle == Meddle::kMovesTheChildElsewhere) {
+        elsewhere->ChildPushBack(child);
+      } else {
+        child->ChildPushBack(newParent);
+      }
+    };
+    newParent->ChildPushBack(child);
+    checkTree({oldParent.get(), newParent.get(), elsewhere.get(), child.get()});
+    const int lists = int(oldParent->ChildFind(child.get()) >= 0) + int(newParent->ChildFind(child.get()) >= 0) +
+                      int(elsewhere->ChildFind(child.get()) >= 0);
+    EXPECT_LE(lists, 1) << "the child sits in one list at most";
+    // Break whatever cycle there may be, so that the nodes can go.
+    child->DeleteChildren();
+    newParent->DeleteChildren();
+  }
+}
+
+TEST_F(NodeTreeTest, AContainerLetGoWhileItRemovesAChildFinishesTheRemovalFirst) {
+  // The child, losing the focus as it goes, takes its container out of the tree; nothing else
+  // holds that container.
+  auto root = Make(&log, "root");
+  UI_Container* container = nullptr;
+  {
+    auto c = Make(&log, "container");
+    root->ChildPushBack(c);
+    container = c.get();
+  }
+  auto child = MakeFocused(&log, "child", container);
+  child->onLost = [&] { root->ChildRemove(container); };
+  log.clear();
+  EXPECT_TRUE(container->ChildRemove(child));
+  EXPECT_EQ(log, (std::vector<std::string>{"child lost", "container lost", "root lost", "~container"}))
+      << "the container goes once the removal is done";
+  EXPECT_EQ(child->UI_GetParentNode(), nullptr);
+  EXPECT_EQ(root->ChildSize(), 0u);
 }

@@ -239,6 +239,46 @@ namespace {
 
 class Showing : public wintest::DesktopTest {};
 
+TEST_F(Windows, ResettingTheDesktopForgetsWhatATestLeftBehind) {
+  test::SetMonitors({{{0, 0, 800, 600}, {0, 0, 800, 560}}, {{800, 0, 1600, 600}, {800, 0, 1600, 600}}});
+  HWND main = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 100, 100});
+  SetFocus(main);
+  SetCapture(main);
+  PostMessageW(main, WM_USER, 0, 0);
+  const HMENU menu = CreateMenu();
+  const HRGN region = CreateRectRgn(0, 0, 10, 10);
+  test::SetGetDCFails(true);
+  test::InjectMouseMove(POINT{40, 50}, test::kShift | test::kControl);
+  MessageBeep(MB_OK);
+  ASSERT_FALSE(test::GetMessageLog().empty());
+
+  test::ResetDesktop();
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), nullptr);
+  MSG msg{};
+  EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(IsMenu(menu));
+  RECT box{};
+  EXPECT_EQ(GetRgnBox(region, &box), ERROR);
+  const HDC dc = GetDC(nullptr);
+  EXPECT_NE(dc, nullptr);
+  ReleaseDC(nullptr, dc);
+  EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+  POINT cursor{-1, -1};
+  GetCursorPos(&cursor);
+  EXPECT_EQ(cursor.x, 0);
+  EXPECT_EQ(cursor.y, 0);
+  EXPECT_EQ(test::GetModifiers(), 0u);
+  EXPECT_TRUE(test::GetBeepLog().empty());
+  EXPECT_TRUE(test::GetMessageLog().empty());
+  WNDCLASSEXW wc{};
+  EXPECT_FALSE(GetClassInfoExW(nullptr, kClass, &wc)) << "classes go too";
+}
+
 TEST_F(Showing, ShowCommandsChangeVisibilityAndActivationAsWin32Does) {
   struct Case {
     int cmd;

@@ -43,7 +43,12 @@ void UI_Container::ChildInsert(unsigned long index, const boost::intrusive_ptr<U
     ChildMove(static_cast<unsigned long>(ChildFind(child.get())), index < ChildSize() ? index : ChildSize() - 1);
     return;
   }
-  if (UI_Container* old = child->UI_GetParentNode()) old->ChildRemove(child);
+  if (UI_Container* old = child->UI_GetParentNode()) {
+    old->ChildRemove(child);
+    // The focus leaving it may have moved the child, or this container, meanwhile: what that did
+    // stands, rather than a node in two lists or a tree that holds itself.
+    if (child->UI_GetParentNode() || IsSelfOrAncestor(child.get())) return;
+  }
   if (index > mChildren.size()) index = ChildSize();
   mChildren.insert(mChildren.begin() + long(index), child);
   child->UI_SetParent(this);
@@ -65,6 +70,9 @@ void UI_Container::ChildMove(unsigned long from, unsigned long to) {
 
 bool UI_Container::ChildRemove(const boost::intrusive_ptr<UI_Node>& node) {
   if (ChildFind(node.get()) < 0) return false;
+  // Held for the call: the focus change below may let go of this container's last other holder
+  // (one still being built has none, and a first reference would delete it when let go).
+  const boost::intrusive_ptr<UI_Container> self(RefCount() > 0 ? this : nullptr);
   // A copy: `node` may name an entry of mChildren, which the focus change below can move.
   const boost::intrusive_ptr<UI_Node> child = node;
   if (child->UI_IsShown()) {

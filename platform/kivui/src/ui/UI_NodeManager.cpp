@@ -45,7 +45,12 @@ UI_NodeManager* UI_NodeManager::Get() {
 
 UI_NodeManager* UI_NodeManager::Peek() { return gManager.get(); }
 
-void UI_NodeManager::Reset() { gManager.reset(); }
+void UI_NodeManager::Reset() {
+  // The capture ends while Get still answers this manager, so what its end calls into goes with
+  // it instead of making, too early, the manager the next test starts with.
+  if (gManager) gManager->EndInputCapture(true);
+  gManager.reset();
+}
 
 UI_NodeManager::~UI_NodeManager() {
   // The capture goes first: ending it may still call into its node.

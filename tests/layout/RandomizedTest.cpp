@@ -214,10 +214,17 @@ class Scenario {
     if (splitters.empty() || M().HasMaximizedFrame()) return;
     const RectT<long> line = Pick(splitters)->GetDrawRect();
     const PointT<long> press = line.Center();
-    ScopedUserAdjustingSplitter adjusting(&M());
+    // As the splitter dragger does: the tracker on the press, the user-adjusting count from the
+    // start of the drag. The press majorizes the splitters under it, which moves no frame.
+    const bool comparable = mRig.window.layoutEnabled && MinimumsFit();
+    const auto before = Snapshot();
     ScopedPtr<LayoutManager::Tracker> tracker;
     M().AcquireTracker(press.x, press.y, tracker);
+    if (comparable && mOptions.checkInvariants) {
+      EXPECT_EQ(Snapshot(), before) << Where() << "the press moved a frame";
+    }
     if (!tracker) return;
+    ScopedUserAdjustingSplitter adjusting(&M());
     tracker->Begin(press);
     for (int i = 0, n = static_cast<int>(Uniform(1, 4)); i < n; ++i) {
       tracker->Track(PointT<long>(Uniform(mWindow.x - 20, mWindow.Right() + 20), Uniform(mWindow.y - 20, mWindow.Bottom() + 20)));

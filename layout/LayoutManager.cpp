@@ -851,6 +851,9 @@ void LayoutManager::SetMaximizedFrame(Frame* frame) {
 
 void LayoutManager::SwapRoot(Splitter* newSentinel) {
   if (newSentinel == nullptr || newSentinel == mRoot) return;
+  // Like every edit of the tree, this ends a maximise first: the frames it hid belong to the old
+  // tree and may not outlive it.
+  if (mMaximizedFrame != nullptr) SetMaximizedFrame(nullptr);
   DeleteTree();
   for (LayoutManagerElement* p : mPlaceholders) delete p;
   mPlaceholders.clear();

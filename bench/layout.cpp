@@ -162,9 +162,10 @@ void Track(benchmark::State& state, bool deepest) {
   Tree tree = MakeTree(state);
   Splitter* s = deepest ? tree.Deepest() : dynamic_cast<Splitter*>(tree.rig.manager.GetRoot());
   const PointT<long> press = PressPoint(s);
-  ScopedUserAdjustingSplitter adjusting(&tree.rig.manager);
   ScopedPtr<LayoutManager::Tracker> tracker;
   tree.rig.manager.AcquireTracker(press.x, press.y, tracker);
+  // As the splitter dragger does: the count is raised from the start of the drag, after the press.
+  ScopedUserAdjustingSplitter adjusting(&tree.rig.manager);
   tracker->Begin(press);
   const bool vertical = s->IsVertical();
   const HostCalls before = tree.calls;
@@ -230,9 +231,9 @@ void BM_GrowthInABalancedTree(benchmark::State& state) {
       hit[k] = BestTime(2000, [&](int i) { benchmark::DoNotOptimize(m.HitCheckCursor((i * 37) % 4000, (i * 53) % 3000)); });
       auto* root = dynamic_cast<Splitter*>(m.GetRoot());
       const PointT<long> press = PressPoint(root);
-      ScopedUserAdjustingSplitter adjusting(&m);
       ScopedPtr<LayoutManager::Tracker> tracker;
       m.AcquireTracker(press.x, press.y, tracker);
+      ScopedUserAdjustingSplitter adjusting(&m);
       tracker->Begin(press);
       step[k] = BestTime(50, [&](int i) { tracker->Track(PointT<long>(press.x + (i % 2 == 0 ? 3 : -3), press.y)); });
     }

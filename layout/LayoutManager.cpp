@@ -64,6 +64,12 @@ void SplitAt(const RectT<long>& r, long c, bool alongX, RectT<long>& first, Rect
   }
 }
 
+// The size delta handed to a splitter's second child: its along-axis part taken the other way.
+PointT<long> NegatedAlongAxis(const Splitter* s, PointT<long> delta) {
+  (s->IsVertical() ? delta.x : delta.y) = -s->AlongAxis(delta);
+  return delta;
+}
+
 // The two sides of a splitter's location at its split line.
 void SplitSides(const Splitter* s, RectT<long>& first, RectT<long>& second) {
   const RectT<long>& r = s->GetLocation();
@@ -333,9 +339,7 @@ void LayoutManager::FitSplitterToRect(Splitter* s, RectT<long> rect, RectT<long>
   PointT<long>* toA = nullptr;
   PointT<long>* toB = nullptr;
   if (sizeDelta != nullptr) {
-    deltaA = *sizeDelta;
-    deltaB = *sizeDelta;
-    (vertical ? deltaB.x : deltaB.y) = -(vertical ? deltaB.x : deltaB.y);
+    deltaB = NegatedAlongAxis(s, *sizeDelta);
     toA = sizeDelta;
     toB = &deltaB;
   }
@@ -449,20 +453,10 @@ void LayoutManager::FitSplitterPlacement(Splitter* s, LayoutManagerElement* a, L
   }
 
   auto grow = [&](long prev, long d) { return prev + (sizeDelta != nullptr ? ClampSameSign(axisDelta, d) : d); };
-  long n = 0;
-  if (setA && tA != 0) {
-    n = grow(prevA, dA);
-  } else if (setA && tB != 0) {
-    setA = false;
-    n = grow(prevB, dB);
-  } else if (!setA && tB != 0) {
-    n = grow(prevB, dB);
-  } else if (!setA && tA != 0) {
-    setA = true;
-    n = grow(prevA, dA);
-  } else {
-    return;
-  }
+  // A side without a target leaves the setting to the other side.
+  if ((setA ? tA : tB) == 0) setA = !setA;
+  if ((setA ? tA : tB) == 0) return;
+  const long n = setA ? grow(prevA, dA) : grow(prevB, dB);
   if (n == extent) return;
   const long leftOrTopSize = setA ? n : extent - n;
   s->SetPixelPlacement(origin + leftOrTopSize);
@@ -481,13 +475,9 @@ void LayoutManager::LayoutSplitterChild(Splitter* s, LayoutManagerElement* child
     FitNodeToRect(child, first, mContainingRect, refit, preferLeftOrTop, keepPrevious, sizeDelta);
   } else {
     PointT<long> negated;
-    PointT<long>* delta = nullptr;
-    if (sizeDelta != nullptr) {
-      negated = *sizeDelta;
-      (s->IsVertical() ? negated.x : negated.y) = -s->AlongAxis(negated);
-      delta = &negated;
-    }
-    FitNodeToRect(child, second, mContainingRect, refit, preferLeftOrTop, keepPrevious, delta);
+    if (sizeDelta != nullptr) negated = NegatedAlongAxis(s, *sizeDelta);
+    FitNodeToRect(child, second, mContainingRect, refit, preferLeftOrTop, keepPrevious,
+                  sizeDelta != nullptr ? &negated : nullptr);
   }
   if (updateNow && mHost != nullptr) mHost->UpdateNow();
 }
@@ -851,6 +841,9 @@ void LayoutManager::SetMaximizedFrame(Frame* frame) {
 
 void LayoutManager::SwapRoot(Splitter* newSentinel) {
   if (newSentinel == nullptr || newSentinel == mRoot) return;
+  // Like every edit of the tree, this ends a maximise first: the frames it hid belong to the old
+  // tree and may not outlive it.
+  if (mMaximizedFrame != nullptr) SetMaximizedFrame(nullptr);
   DeleteTree();
   for (LayoutManagerElement* p : mPlaceholders) delete p;
   mPlaceholders.clear();

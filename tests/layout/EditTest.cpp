@@ -492,3 +492,22 @@ TEST(LayoutManagerLifetime, FramesOutlivingTheManagerNameNoSplitter) {
   EXPECT_EQ(b.Rect(), RectT<long>(0, 300, 800, 300));
   next.AssertStructureOK();
 }
+
+// A new tree replaces the maximised frame's tree: the maximise ends first, and the frames it hid
+// are shown again rather than remembered past the tree they belonged to.
+TEST_F(EditFixture, SwapRootEndsAMaximise) {
+  auto [a, b, c] = LeftAndStack();
+  manager.SetMaximizedFrame(&b.frame);
+  TestFrame& d = rig.Add();
+  auto* sentinel = new Splitter(&manager, false);
+  sentinel->SetLeftOrTop(&d.frame);
+  d.frame.SetParent(sentinel);
+  manager.SwapRoot(sentinel);
+  EXPECT_FALSE(manager.HasMaximizedFrame());
+  EXPECT_TRUE(manager.GetFramesHiddenByMaximizing().empty());
+  EXPECT_TRUE(a.host.shown);
+  EXPECT_TRUE(c.host.shown);
+  manager.Layout(kWindow, false, true, false);
+  EXPECT_EQ(d.Rect(), kWindow);
+  manager.AssertStructureOK();
+}

@@ -125,8 +125,10 @@ class Scenario {
       Majorize();
     } else if (op < 89) {
       DragSplitter();
-    } else if (op < 95) {
+    } else if (op < 92) {
       Resize();
+    } else if (op < 95) {
+      Rebuild();
     } else {
       ToggleLayout();
     }
@@ -214,15 +216,47 @@ class Scenario {
     if (splitters.empty() || M().HasMaximizedFrame()) return;
     const RectT<long> line = Pick(splitters)->GetDrawRect();
     const PointT<long> press = line.Center();
-    ScopedUserAdjustingSplitter adjusting(&M());
+    // As the splitter dragger does: the tracker on the press, the user-adjusting count from the
+    // start of the drag. The press majorizes the splitters under it, which moves no frame.
+    const bool comparable = mRig.window.layoutEnabled && MinimumsFit();
+    const auto before = Snapshot();
     ScopedPtr<LayoutManager::Tracker> tracker;
     M().AcquireTracker(press.x, press.y, tracker);
+    if (comparable && mOptions.checkInvariants) {
+      EXPECT_EQ(Snapshot(), before) << Where() << "the press moved a frame";
+    }
     if (!tracker) return;
+    ScopedUserAdjustingSplitter adjusting(&M());
     tracker->Begin(press);
     for (int i = 0, n = static_cast<int>(Uniform(1, 4)); i < n; ++i) {
       tracker->Track(PointT<long>(Uniform(mWindow.x - 20, mWindow.Right() + 20), Uniform(mWindow.y - 20, mWindow.Bottom() + 20)));
     }
     tracker->End();
+  }
+
+  // As the definition reader does: a new tree of new splitters and placeholders over the same
+  // frames, installed whole. The frames keep their places.
+  void Rebuild() {
+    mLastOp = "rebuild";
+    const bool comparable = mRig.window.layoutEnabled && !M().HasMaximizedFrame();
+    const auto before = Snapshot();
+    Splitter* old = M().GetRootSplitter();
+    Splitter* sentinel = Split(M(), false, Rebuilt(old->GetLeftOrTop()), Rebuilt(old->GetRightOrBottom()));
+    M().SwapRoot(sentinel);
+    M().Layout(mWindow, false, true, false);
+    if (comparable && mOptions.checkInvariants) {
+      EXPECT_EQ(Snapshot(), before) << Where() << "a frame moved";
+    }
+  }
+  LayoutManagerElement* Rebuilt(LayoutManagerElement* n) {
+    if (auto* s = dynamic_cast<Splitter*>(n)) {
+      return Split(M(), s->IsVertical(), Rebuilt(s->GetLeftOrTop()), Rebuilt(s->GetRightOrBottom()), s->GetPlacement());
+    }
+    if (auto* p = dynamic_cast<FrameDataProxy*>(n)) {
+      return p->IsTied() ? new FrameDataProxy(&M(), p->GetTiedFrame(), p->GetStoredTabData())
+                         : new FrameDataProxy(&M(), p->GetStoredTabData());
+    }
+    return n;
   }
 
   void Resize() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <kivworkspace/workspace/ScopedUserAdjustingSplitter.h>
 #include <kivworkspace/workspace/SnapPoint.h>
 #include <kivworkspace/workspace/Splitter.h>
@@ -18,15 +20,17 @@ namespace {
 
 // Drives a drag the way the splitter dragger does.
 struct Drag {
-  Drag(LayoutManager& m, PointT<long> press) : adjusting(&m) {
+  // The tracker on the press; the user-adjusting count from the start of the drag.
+  Drag(LayoutManager& m, PointT<long> press) {
     m.AcquireTracker(press.x, press.y, tracker);
+    adjusting = std::make_unique<ScopedUserAdjustingSplitter>(&m);
     if (tracker) tracker->Begin(press);
   }
   void To(long x, long y) { tracker->Track(PointT<long>(x, y)); }
   SplitterTrackerMark2* Mark2() const { return dynamic_cast<SplitterTrackerMark2*>(tracker.get()); }
 
-  ScopedUserAdjustingSplitter adjusting;
   ScopedPtr<LayoutManager::Tracker> tracker;
+  std::unique_ptr<ScopedUserAdjustingSplitter> adjusting;
 };
 
 struct TrackerFixture : ::testing::Test {

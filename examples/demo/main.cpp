@@ -70,10 +70,11 @@ int main() {
     const PointT<long> press(project.rect.x + project.rect.width, project.rect.y + 100);
     std::printf("\nCursor at (%ld, %ld): %s\n", press.x, press.y, CursorName(layout.HitCheckCursor(press.x, press.y)));
     {
-      ws::ScopedUserAdjustingSplitter adjusting(&layout);
+      // The press takes the tracker; only the drag itself counts as the user adjusting a line.
       kivcore::utility::ScopedPtr<ws::LayoutManager::Tracker> tracker;
       layout.AcquireTracker(press.x, press.y, tracker);
       if (tracker) {
+        ws::ScopedUserAdjustingSplitter adjusting(&layout);
         tracker->Begin(press);
         tracker->Track(PointT<long>(press.x + 30, press.y));
         Print("\nDragged 30 pixels to the right:", frames);

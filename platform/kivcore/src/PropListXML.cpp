@@ -109,12 +109,24 @@ inline bool ReadReference(const char*& s, char32_t& cp, bool allowSurrogates) {
   ++p;
   const bool hex = *p == 'x';
   if (hex) ++p;
-  const char* first = p;
-  while (*p && *p != ';' && p - first < 8) ++p;
-  if (*p != ';' || p == first) return false;
+  // At most eight digits, then ';'. Read here rather than with from_chars: every line break and tab
+  // of a text comes as one.
+  const char* const first = p;
   std::uint32_t value = 0;
-  const auto r = std::from_chars(first, p, value, hex ? 16 : 10);
-  if (r.ec != std::errc() || r.ptr != p || value > 0x10FFFF) return false;
+  for (; *p != ';'; ++p) {
+    if (p - first == 8) return false;
+    const unsigned c = static_cast<unsigned char>(*p);
+    unsigned digit;
+    if (c - '0' < 10) {
+      digit = c - '0';
+    } else if (hex && (c | 0x20) - 'a' < 6) {
+      digit = (c | 0x20) - 'a' + 10;
+    } else {
+      return false;
+    }
+    value = value * (hex ? 16 : 10) + digit;
+  }
+  if (p == first || value > 0x10FFFF) return false;
   if (!allowSurrogates && value >= 0xD800 && value <= 0xDFFF) return false;
   cp = value;
   s = p + 1;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <kivcore/geom/RectT.h>
 #include <kivcore/geom/ScaleMatrixT.h>
 #include <kivcore/utility/Flags.h>
@@ -40,6 +43,20 @@ TEST(RoundRect, ModesByEdges) {
   // Width and height are the differences of the rounded edges, not rounded widths.
   EXPECT_EQ(RoundRect(RectT<float>(0.4f, 0.0f, 0.2f, 1.0f), kivcore::geom::kRoundNearest), LRect(0, 0, 1, 1));
   EXPECT_EQ(LRect(RectT<float>(-1.5f, -0.5f, 1.0f, 1.0f), kivcore::geom::kRoundNearest), LRect(-1, 0, 1, 1));
+}
+
+// Every mode keeps whole pixels in the 32-bit range, as RoundToLong does; the conversion of a float
+// beyond it (or of infinity or NaN) to an integer would be undefined.
+TEST(RoundRect, EdgesBeyondThe32BitRangeAreClamped) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const long lo = -2147483647L - 1;
+  const long hi = 2147483647L;
+  for (const auto mode : {kivcore::geom::kRoundOutward, kivcore::geom::kRoundInward, kivcore::geom::kRoundNearest}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(RoundRect(RectT<float>(-1e20f, -inf, 2e20f, inf), mode), LRect::FromEdges(lo, lo, hi, 0));
+    EXPECT_EQ(RoundRect(RectT<float>(3e9f, 0, 1, std::nanf("")), mode), LRect::FromEdges(hi, 0, hi, 0));
+    EXPECT_EQ(RoundPoint(PointT<float>(-inf, 5e9f), mode), LPoint(lo, hi));
+  }
 }
 
 TEST(RoundPoint, Modes) {

@@ -17,9 +17,12 @@ namespace {
 // Text of the file is escaped here, not by pugixml: every control character (CR and tab too) goes
 // out as a character reference so that no XML reader normalises it away, and lone surrogates of
 // UTF-16 strings survive as references. Reading undoes exactly this, so pugixml parses without its
-// own escape handling.
+// own escape handling. The parser keeps the text that opens an element in the element itself
+// (parse_embed_pcdata): a leaf's text then costs no node of its own, and every element may carry
+// text in its value besides its text children.
 constexpr unsigned kWriteFlags = pugi::format_no_escapes | pugi::format_attribute_single_quote;
-constexpr unsigned kParseFlags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata_single;
+constexpr unsigned kParseFlags =
+    pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
 [[noreturn]] void Malformed(const std::string& detail) {
   config::ThrowError(1, "$$$/kiv/proplist/Error/Malformed=Not a valid property list: @0", kPropListErrorGroup,
@@ -106,17 +109,31 @@ inline bool ReadReference(const char*& s, char32_t& cp, bool allowSurrogates) {
   ++p;
   const bool hex = *p == 'x';
   if (hex) ++p;
-  const char* first = p;
-  while (*p && *p != ';' && p - first < 8) ++p;
-  if (*p != ';' || p == first) return false;
+  // At most eight digits, then ';'. Read here rather than with from_chars: every line break and tab
+  // of a text comes as one.
+  const char* const first = p;
   std::uint32_t value = 0;
-  const auto r = std::from_chars(first, p, value, hex ? 16 : 10);
-  if (r.ec != std::errc() || r.ptr != p || value > 0x10FFFF) return false;
+  for (; *p != ';'; ++p) {
+    if (p - first == 8) return false;
+    const unsigned c = static_cast<unsigned char>(*p);
+    unsigned digit;
+    if (c - '0' < 10) {
+      digit = c - '0';
+    } else if (hex && (c | 0x20) - 'a' < 6) {
+      digit = (c | 0x20) - 'a' + 10;
+    } else {
+      return false;
+    }
+    value = value * (hex ? 16 : 10) + digit;
+  }
+  if (p == first || value > 0x10FFFF) return false;
   if (!allowSurrogates && value >= 0xD800 && value <= 0xDFFF) return false;
   cp = value;
   s = p + 1;
   return true;
 }
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the scanner takes the first byte of a word as its lowest");
 
 // The three references the writer uses most, read without a call; the text ends in a NUL, so
 // looking ahead stops there. Answers the character or 0.
@@ -127,42 +144,39 @@ inline char QuickReference(const char*& s) {
   return 0;
 }
 
-// Whether any of the eight bytes is zero or '&'.
-inline bool HasZeroOrAmpersand(std::uint64_t v) {
+// The bytes of the word that are zero, as their high bits. Only the lowest mark is exact (a false
+// one can only follow a true one), which is all the scanner needs.
+inline std::uint64_t ZeroBytes(std::uint64_t v) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  const std::uint64_t a = v ^ (kOnes * '&');
-  return (((v - kOnes) & ~v) | ((a - kOnes) & ~a)) & kHighs;
+  return (v - kOnes) & ~v & kHighs;
 }
+inline std::uint64_t AmpersandBytes(std::uint64_t v) { return ZeroBytes(v ^ 0x2626262626262626ull); }
 
 // Undo the escaping of the writer, appending to out; false on a reference they do not know.
-// Decoded text is never longer than escaped text. 8-bit text is decoded where it lies: every text
+// Decoded text is never longer than escaped text, so 8-bit text is decoded where it lies: every text
 // comes from a buffer that pugixml parsed in place, which belongs to the reader and is followed by
-// XMLAccess::kPadding readable bytes, so eight bytes may be read at a time.
+// XMLAccess::kPadding readable bytes, so it is read a word at a time. Escaped markup has a reference
+// every few bytes: each step goes straight to the next '&' or the end, both found in the word.
 bool Unescape8(const char* text, UTF8String& out) {
   char* const start = const_cast<char*>(text);
   char* r = start;
-  std::uint64_t word;
+  char* w = start;
   for (;;) {
+    std::uint64_t word;
     std::memcpy(&word, r, 8);
-    if (HasZeroOrAmpersand(word)) break;
-    r += 8;
-  }
-  while (*r && *r != '&') ++r;
-  char* w = r;
-  while (const char c = *r) {
-    if (c != '&') {
-      std::memcpy(&word, r, 8);
-      if (!HasZeroOrAmpersand(word)) {
-        std::memcpy(w, &word, 8);  // read before written: safe where the ranges overlap
-        w += 8;
-        r += 8;
-      } else {
-        *w++ = c;
-        ++r;
-      }
-      continue;
+    const std::uint64_t zero = ZeroBytes(word);
+    const std::uint64_t marked = zero | AmpersandBytes(word);
+    const std::size_t plain = marked ? static_cast<std::size_t>(__builtin_ctzll(marked)) / 8 : 8;
+    if (r - w >= 8) {
+      std::memcpy(w, &word, 8);  // ends before the next byte to be read
+    } else if (w != r) {
+      for (std::size_t i = 0; i < plain; ++i) w[i] = r[i];
     }
+    r += plain;
+    w += plain;
+    if (plain == 8) continue;
+    if (zero & (0x80ull << (plain * 8))) break;
     const char* p = r;
     if (const char q = QuickReference(p)) {
       *w++ = q;
@@ -320,6 +334,7 @@ class Reader {
  public:
   void List(const pugi::xml_node& node, int depth, PropList& out) {
     if (depth > kMaxNesting) Malformed("lists nest deeper than " + std::to_string(kMaxNesting), node);
+    NoText(node);
     std::size_t count = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) ++count;
     XMLAccess::Reserve(out, count);
@@ -337,6 +352,7 @@ class Reader {
 
   // The one element child of a node; blank text around it is allowed.
   static pugi::xml_node OnlyElement(const pugi::xml_node& node) {
+    NoText(node);
     pugi::xml_node found;
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
       if (c.type() == pugi::node_element) {
@@ -355,11 +371,12 @@ class Reader {
     // The usual case: exactly a key element and a value element.
     pugi::xml_node key = pair.first_child();
     pugi::xml_node value = key.next_sibling();
-    if (Named(key, "key") && value && !value.next_sibling() && value.type() == pugi::node_element) {
+    if (Named(key, "key") && value && !value.next_sibling() && value.type() == pugi::node_element && !*pair.value()) {
       UTF8String name;
       Text8(key, name);
       return Value(std::move(name), value, depth, out);
     }
+    NoText(pair);
     key = value = pugi::xml_node();
     for (pugi::xml_node c = pair.first_child(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_element) {
@@ -425,6 +442,7 @@ class Reader {
   }
 
   static void Array(UTF8String&& key, const pugi::xml_node& array, PropList& out) {
+    NoText(array);
     pugi::xml_node type = array.first_child();
     while (type && type.type() == pugi::node_pcdata && IsBlank(type.value())) type = type.next_sibling();
     if (!type || type.type() != pugi::node_element || !Named(type, "array.type")) {
@@ -463,19 +481,15 @@ class Reader {
     }
   }
 
-  // The text of a leaf element: its text and CDATA children; elements inside are not allowed.
+  // The text of a leaf element: the text kept in it, then its text and CDATA children (there are
+  // none in the usual case); elements inside are not allowed.
   template <typename Out, typename Unescape>
   static void LeafText(const pugi::xml_node& node, Out& out, Unescape unescape) {
     out.clear();
-    pugi::xml_node c = node.first_child();
-    if (!c) return;
-    pugi::xml_node next = c.next_sibling();
-    // The usual case: one text child.
-    if (!next && c.type() == pugi::node_pcdata) {
-      if (!unescape(c.value(), out)) Malformed("a bad character reference", c);
-      return;
-    }
-    for (; c; c = c.next_sibling()) {
+    // An element without text answers a shared empty string that lies in no parse buffer.
+    const char* text = node.value();
+    if (*text && !unescape(text, out)) Malformed("a bad character reference", node);
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
       if (c.type() == pugi::node_pcdata) {
         if (!unescape(c.value(), out)) Malformed("a bad character reference", c);
       } else if (c.type() == pugi::node_cdata) {
@@ -490,7 +504,13 @@ class Reader {
   static void Text8(const pugi::xml_node& node, UTF8String& out) { LeafText(node, out, Unescape8); }
   static void Text16(const pugi::xml_node& node, UTF16String& out) { LeafText(node, out, Unescape16); }
 
+  // The text kept in an element that holds only elements must be blank.
+  static void NoText(const pugi::xml_node& node) {
+    if (!IsBlank(node.value())) Malformed(std::string("unexpected text in <") + node.name() + ">", node);
+  }
+
   static void Empty(const pugi::xml_node& node) {
+    if (!IsBlank(node.value())) Malformed(std::string("<") + node.name() + "> is not empty", node);
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
       if (c.type() != pugi::node_pcdata || !IsBlank(c.value())) {
         Malformed(std::string("<") + node.name() + "> is not empty", c);

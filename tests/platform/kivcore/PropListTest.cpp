@@ -148,17 +148,29 @@ TEST(PropList, DocumentForm) {
                       "  <prop.pair> <key>a</key> <int type=\"unsigned\" size=\"32\"> 12 </int> </prop.pair>\n"
                       "  <prop.pair><key>b</key><string><![CDATA[<raw>]]>&amp;</string></prop.pair>\n"
                       "  <prop.pair><key>c</key><float> 1.5 </float></prop.pair>\n"
+                      "  <prop.pair><key>d</key><ustring>x&#xe9;<![CDATA[&amp;]]>&lt;<!-- gone -->y</ustring></prop.pair>\n"
+                      "  <prop.pair><key>e</key><string>  </string></prop.pair>\n"
+                      "  <prop.pair><key>f</key><string>&#65;&#x0042;&#x4a;&#x4A;&#00000067;&#x10FFFF;</string></prop.pair>\n"
                       "</prop.list></prop.map>",
                       read);
   long a = 0;
   UTF8String b;
   float c = 0;
+  UTF16String d;
+  UTF8String e;
   EXPECT_TRUE(read.GetValue("a", a));
   EXPECT_EQ(a, 12);
   EXPECT_TRUE(read.GetValue("b", b));
   EXPECT_EQ(b, "<raw>&");
   EXPECT_TRUE(read.GetValue("c", c));
   EXPECT_EQ(c, 1.5f);
+  EXPECT_TRUE(read.GetValue("d", d));
+  EXPECT_EQ(d, u"x\u00e9&amp;<y");
+  EXPECT_TRUE(read.GetValue("e", e));
+  EXPECT_EQ(e, "  ");
+  UTF8String f;
+  EXPECT_TRUE(read.GetValue("f", f));
+  EXPECT_EQ(f, "ABJJC\xF4\x8F\xBF\xBF");
 
   // A repeated key keeps its first place and takes the later value, as repeated SetValue does.
   for (int pairs : {3, 20}) {
@@ -220,6 +232,14 @@ TEST(PropList, MalformedInputTable) {
       {"missing value", "<prop.list><prop.pair><key>a</key></prop.pair></prop.list>"},
       {"two values", "<prop.list><prop.pair><key>a</key><true/><false/></prop.pair></prop.list>"},
       {"text in a list", "<prop.list>words<prop.pair><key>a</key><true/></prop.pair></prop.list>"},
+      {"text after a pair", "<prop.list><prop.pair><key>a</key><true/></prop.pair>words</prop.list>"},
+      {"text in a pair", "<prop.list><prop.pair>k<key>a</key><true/></prop.pair></prop.list>"},
+      {"text between key and value", "<prop.list><prop.pair><key>a</key>k<true/></prop.pair></prop.list>"},
+      {"text in a map", "<prop.map version='4'>x<prop.list/></prop.map>"},
+      {"text in an array", "<prop.list><prop.pair><key>a</key><array>x<array.type><string/></array.type></array></prop.pair></prop.list>"},
+      {"text in an array type", "<prop.list><prop.pair><key>a</key><array><array.type>x<string/></array.type></array></prop.pair></prop.list>"},
+      {"text in an item type", "<prop.list><prop.pair><key>a</key><array><array.type><string>x</string></array.type></array></prop.pair></prop.list>"},
+      {"element in a key", "<prop.list><prop.pair><key>a<b/></key><true/></prop.pair></prop.list>"},
       {"int above range", "<prop.list><prop.pair><key>a</key><int>2147483648</int></prop.pair></prop.list>"},
       {"int below range", "<prop.list><prop.pair><key>a</key><int>-2147483649</int></prop.pair></prop.list>"},
       {"int far out of range", "<prop.list><prop.pair><key>a</key><int>99999999999999999999999</int></prop.pair></prop.list>"},
@@ -232,6 +252,11 @@ TEST(PropList, MalformedInputTable) {
       {"unknown entity", "<prop.list><prop.pair><key>a</key><string>&nbsp;</string></prop.pair></prop.list>"},
       {"entity from a DTD", "<!DOCTYPE prop.list [<!ENTITY e \"boom\">]><prop.list><prop.pair><key>&e;</key><true/></prop.pair></prop.list>"},
       {"reference beyond Unicode", "<prop.list><prop.pair><key>a</key><string>&#x110000;</string></prop.pair></prop.list>"},
+      {"reference of nine digits", "<prop.list><prop.pair><key>a</key><ustring>&#x000000041;</ustring></prop.pair></prop.list>"},
+      {"reference without digits", "<prop.list><prop.pair><key>a</key><ustring>&#x;</ustring></prop.pair></prop.list>"},
+      {"decimal reference with a hex digit", "<prop.list><prop.pair><key>a</key><string>&#6a;</string></prop.pair></prop.list>"},
+      {"hex reference with a capital X", "<prop.list><prop.pair><key>a</key><string>&#X41;</string></prop.pair></prop.list>"},
+      {"reference without its semicolon", "<prop.list><prop.pair><key>a</key><string>&#x41</string></prop.pair></prop.list>"},
       {"surrogate in a string", "<prop.list><prop.pair><key>a</key><string>&#xD800;</string></prop.pair></prop.list>"},
       {"array without type", "<prop.list><prop.pair><key>a</key><array><string>x</string></array></prop.pair></prop.list>"},
       {"array of floats", "<prop.list><prop.pair><key>a</key><array><array.type><float/></array.type></array></prop.pair></prop.list>"},

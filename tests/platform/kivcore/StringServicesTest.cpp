@@ -99,3 +99,38 @@ TEST(StringConversions, BoolsAndNumbers) {
   EXPECT_FALSE(UTF16StringToNumber(u"1,25", d));
   EXPECT_EQ(d, 1.25);
 }
+
+// Bad input is replaced by U+FFFD and the text around it survives; no surrogate ever comes out of
+// UTF-8, and no truncated sequence reads past the end.
+TEST(StringConversions, InvalidUnicodeIsReplaced) {
+  using namespace kivcore::utility;
+  const struct {
+    std::string utf8;
+    std::u16string utf16;
+  } from8[] = {
+      {"a\x80" "b", u"a\uFFFDb"},
+      {"\xFF", u"\uFFFD"},
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                // C0 never starts a sequence
+      {"\xED\xA0\x80" "z", u"\uFFFDz"},             // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD"},              // above U+10FFFF
+      {"\xE2\x82" "x", u"\uFFFDx"},                 // cut short before another character
+      {"ok\xE2\x82", u"ok\uFFFD"},                  // cut short by the end
+      {"\xF0\x9F\x98\x80\xC3\xA9", u"\U0001F600\u00e9"},
+  };
+  for (const auto& c : from8) {
+    EXPECT_EQ(std::u16string(View(UTF8to16(c.utf8))), c.utf16) << c.utf8;
+  }
+  const struct {
+    std::u16string utf16;
+    std::string utf8;
+  } from16[] = {
+      {u"a\xD800", "a\xEF\xBF\xBD"},
+      {u"\xDC00" "b", "\xEF\xBF\xBD" "b"},
+      {u"\xD800\xD800\xDC00", "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : from16) {
+    EXPECT_EQ(ToStd(UTF16to8(c.utf16)), c.utf8);
+  }
+  EXPECT_EQ(std::u16string(View(AsciiToUTF16("a\xE9"))), u"a\uFFFD");
+}

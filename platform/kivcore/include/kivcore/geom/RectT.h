@@ -137,6 +137,12 @@ struct RectT {
   constexpr bool operator!=(const RectT& o) const { return !(*this == o); }
 };
 
+namespace detail {
+// Like RoundToLong, floor and ceiling keep to the 32-bit range.
+inline long Floor(float v) { return utility::detail::ClampWhole(std::floor(v)); }
+inline long Ceil(float v) { return utility::detail::ClampWhole(std::ceil(v)); }
+}  // namespace detail
+
 // Makes a float rectangle whole by its edges: outward (mode 0 and any unknown mode) floors the
 // origin and ceils the far edges, inward does the reverse, nearest rounds each edge.
 inline RectT<long> RoundRect(const RectT<float>& r, RectRounding mode) {
@@ -145,16 +151,16 @@ inline RectT<long> RoundRect(const RectT<float>& r, RectRounding mode) {
   long l, t, rr, b;
   switch (mode) {
     case kRoundInward:
-      l = long(std::ceil(r.x)); t = long(std::ceil(r.y));
-      rr = long(std::floor(right)); b = long(std::floor(bottom));
+      l = detail::Ceil(r.x); t = detail::Ceil(r.y);
+      rr = detail::Floor(right); b = detail::Floor(bottom);
       break;
     case kRoundNearest:
       l = utility::RoundToLong(r.x); t = utility::RoundToLong(r.y);
       rr = utility::RoundToLong(right); b = utility::RoundToLong(bottom);
       break;
     default:
-      l = long(std::floor(r.x)); t = long(std::floor(r.y));
-      rr = long(std::ceil(right)); b = long(std::ceil(bottom));
+      l = detail::Floor(r.x); t = detail::Floor(r.y);
+      rr = detail::Ceil(right); b = detail::Ceil(bottom);
       break;
   }
   return RectT<long>(l, t, rr - l, b - t);
@@ -163,8 +169,8 @@ inline RectT<long> RoundRect(const RectT<float>& r, RectRounding mode) {
 // Mode 0 takes the ceiling, mode 1 the floor, any other value the nearest.
 inline PointT<long> RoundPoint(const PointT<float>& p, RectRounding mode) {
   switch (mode) {
-    case kRoundOutward: return {long(std::ceil(p.x)), long(std::ceil(p.y))};
-    case kRoundInward: return {long(std::floor(p.x)), long(std::floor(p.y))};
+    case kRoundOutward: return {detail::Ceil(p.x), detail::Ceil(p.y)};
+    case kRoundInward: return {detail::Floor(p.x), detail::Floor(p.y)};
     default: return {utility::RoundToLong(p.x), utility::RoundToLong(p.y)};
   }
 }

@@ -7,17 +7,18 @@
 namespace kivcore::utility {
 
 namespace detail {
-// floor(x + 0.5) in extended precision, so that no input one ulp below a half rounds up
-// (0.49999999999999994 gives 0), clamped to the 32-bit range the pixel types were made for.
-inline long RoundWide(long double x) {
-  if (std::isnan(x)) return 0;
-  const long double r = std::floor(x + 0.5L);
+// A whole value clamped to the 32-bit range the pixel types were made for; NaN gives 0.
+inline long ClampWhole(long double r) {
+  if (std::isnan(r)) return 0;
   constexpr long double lo = std::numeric_limits<int32_t>::min();
   constexpr long double hi = std::numeric_limits<int32_t>::max();
   if (r <= lo) return std::numeric_limits<int32_t>::min();
   if (r >= hi) return std::numeric_limits<int32_t>::max();
   return static_cast<long>(r);
 }
+// floor(x + 0.5) in extended precision, so that no input one ulp below a half rounds up
+// (0.49999999999999994 gives 0).
+inline long RoundWide(long double x) { return ClampWhole(std::floor(x + 0.5L)); }
 }  // namespace detail
 
 // The nearest integer, halves upward: 2.5 gives 3, -2.5 gives -2, -0.5 gives 0.

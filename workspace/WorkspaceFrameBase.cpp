@@ -15,31 +15,28 @@ using kivui::skervin::ColorRGBA;
 
 namespace {
 
-// The two halves of r cut at y = v (upper, lower); a part outside r keeps its place with height 0.
-void CutAtY(const RectT<float>& r, float v, RectT<float>& upper, RectT<float>& lower) {
-  upper = lower = r;
-  if (v < r.y) {
-    upper.height = 0;
-  } else if (v > r.y + r.height) {
-    lower.height = 0;
+// The two halves of r cut at v along one axis (origin `pos`, extent `size`); a part that lies
+// outside r keeps its place with size 0.
+void CutAt(const RectT<float>& r, float v, float RectT<float>::*pos, float RectT<float>::*size,
+           RectT<float>& before, RectT<float>& after) {
+  before = after = r;
+  if (v < r.*pos) {
+    before.*size = 0;
+  } else if (v > r.*pos + r.*size) {
+    after.*size = 0;
   } else {
-    upper.height = v - r.y;
-    lower.y = v;
-    lower.height = r.y + r.height - v;
+    before.*size = v - r.*pos;
+    after.*pos = v;
+    after.*size = r.*pos + r.*size - v;
   }
 }
 
+// Cut at y = v into upper and lower, or at x = v into left and right.
+void CutAtY(const RectT<float>& r, float v, RectT<float>& upper, RectT<float>& lower) {
+  CutAt(r, v, &RectT<float>::y, &RectT<float>::height, upper, lower);
+}
 void CutAtX(const RectT<float>& r, float v, RectT<float>& left, RectT<float>& right) {
-  left = right = r;
-  if (v < r.x) {
-    left.width = 0;
-  } else if (v > r.x + r.width) {
-    right.width = 0;
-  } else {
-    left.width = v - r.x;
-    right.x = v;
-    right.width = r.x + r.width - v;
-  }
+  CutAt(r, v, &RectT<float>::x, &RectT<float>::width, left, right);
 }
 
 void Fill(kivui::skervin::SurfaceInterface* surface, const RectT<float>& r, const ColorRGBA& color) {
